@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+struct FileDialogOptions {
+    QString filter; // "Description (*.ext)|*.ext" pairs, '|' separated
+    int filterIndex = 1; // 1-based; an index past the last pair selects the first
+    QString defaultExtension;
+    int flags = 0;
+    QString title;
+};
+
+// An empty result means the user cancelled.
+class FileDialog {
+public:
+    virtual ~FileDialog() = default;
+    virtual QString openFileName(const FileDialogOptions& options) = 0;
+    virtual QString saveFileName(const FileDialogOptions& options) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#include "shell/deployment.h"
+
+#include "platform/settings.h"
+
+namespace deployment {
+namespace {
+
+QString setting(const QString& key, const QString& fallback)
+{
+    return platform::userSettings()->value(QStringLiteral("Deployment/") + key, fallback).toString();
+}
+
+} // namespace
+
+QString appTitle() { return QStringLiteral("QV Zorvane v2.20"); }
+
+QString makerSite()
+{
+    return setting(QStringLiteral("MakerSite"), QStringLiteral("https://www.zorvane.example/"));
+}
+
+QString productPageScript()
+{
+    return setting(QStringLiteral("ProductPageScript"),
+                   QStringLiteral("https://www.zorvane.example/pellara.php"));
+}
+
+QString searchEngine()
+{
+    return setting(QStringLiteral("SearchEngine"),
+                   QStringLiteral("https://search.zorvane.example/search?q="));
+}
+
+QString publisherId()
+{
+    return setting(QStringLiteral("PublisherId"), QStringLiteral("zorvane-pellara"));
+}
+
+QString footerAddress()
+{
+    return setting(QStringLiteral("FooterAddress"), QStringLiteral("https://www.zorvane.example"));
+}
+
+QString dictionaryPassword()
+{
+    return setting(QStringLiteral("DictionaryPassword"), QStringLiteral("Pellara-2.20-Lexicon"));
+}
+
+} // namespace deployment

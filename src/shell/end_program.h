@@ -1,0 +1,4 @@
+#pragma once
+
+// Unloads every window and ends the program.
+void EndProgram();

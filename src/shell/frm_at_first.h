@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/form_instance.h"
+
+#include <QWidget>
+#include <functional>
+
+class QPushButton;
+class QRadioButton;
+
+// The start choice between the readings and the dictionary.
+class frmAtFirst : public QWidget, public FormInstance<frmAtFirst> {
+    Q_OBJECT
+public:
+    frmAtFirst();
+
+    // Opens the dictionary; set where the dictionary is built into the program.
+    static std::function<void()>& dictionaryOpener();
+    static QString dictionaryPath();
+
+    QRadioButton* optChoice[2];
+    QPushButton* cmdProceed;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void proceed();
+};
