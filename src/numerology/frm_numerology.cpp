@@ -52,25 +52,22 @@ constexpr NumberButton numberButtons[] = {
 };
 constexpr int buttonColumns = 3;
 
-template <class Widget>
-Widget* named(Widget* widget, const QString& name)
-{
+template <class Widget> Widget* named(Widget* widget, const QString& name) {
     widget->setObjectName(name);
     return widget;
 }
 
 // The two members of the cmdChallenge control array share the name; "index" tells them apart.
-QPushButton* challengeButton(int index, QWidget* parent)
-{
-    auto* button = named(new QPushButton(QStringLiteral("Challenge Number"), parent), "cmdChallenge");
+QPushButton* challengeButton(int index, QWidget* parent) {
+    auto* button =
+        named(new QPushButton(QStringLiteral("Challenge Number"), parent), "cmdChallenge");
     button->setProperty("index", index);
     return button;
 }
 
 } // namespace
 
-frmNumerology::frmNumerology()
-{
+frmNumerology::frmNumerology() {
     setObjectName(QStringLiteral("frmNumerology"));
     setWindowTitle(QStringLiteral("QV Pellara Software"));
     numerologyState().resetLabels();
@@ -100,24 +97,25 @@ frmNumerology::frmNumerology()
     buildMenus();
 }
 
-QWidget* frmNumerology::buildButtonFrame()
-{
-    auto* frame = named(new QGroupBox(QStringLiteral("zorvane.example  \u2022  QV Pellara Numerology")),
-                        "fraButtons");
+QWidget* frmNumerology::buildButtonFrame() {
+    auto* frame =
+        named(new QGroupBox(QStringLiteral("zorvane.example  \u2022  QV Pellara Numerology")),
+              "fraButtons");
     auto* grid = new QGridLayout(frame);
     int position = 0;
     for (const auto& [name, caption] : numberButtons) {
         const QString objectName = QString::fromLatin1(name);
-        auto* button = objectName == u"cmdChallenge"
-            ? challengeButton(1, frame)
-            : named(new QPushButton(QString::fromLatin1(caption), frame), objectName);
+        auto* button =
+            objectName == u"cmdChallenge"
+                ? challengeButton(1, frame)
+                : named(new QPushButton(QString::fromLatin1(caption), frame), objectName);
         button->setMinimumHeight(34);
         buttons.insert(objectName, button);
         grid->addWidget(button, position / buttonColumns, position % buttonColumns);
         ++position;
     }
-    auto* comprehensive =
-        named(new QPushButton(QStringLiteral("Comprehensive Reading"), frame), "cmdComprehensiveReading");
+    auto* comprehensive = named(new QPushButton(QStringLiteral("Comprehensive Reading"), frame),
+                                "cmdComprehensiveReading");
     comprehensive->setMinimumHeight(40);
     QFont bold = comprehensive->font();
     bold.setBold(true);
@@ -127,8 +125,7 @@ QWidget* frmNumerology::buildButtonFrame()
     return frame;
 }
 
-QWidget* frmNumerology::buildLabelFrame()
-{
+QWidget* frmNumerology::buildLabelFrame() {
     auto* frame = named(new QGroupBox(QStringLiteral("All Labels")), "fraAllLabels");
     auto* column = new QVBoxLayout(frame);
     for (const auto& [name, caption] : labelDesignCaptions()) {
@@ -140,8 +137,7 @@ QWidget* frmNumerology::buildLabelFrame()
     return frame;
 }
 
-QWidget* frmNumerology::buildMarriageFrame()
-{
+QWidget* frmNumerology::buildMarriageFrame() {
     auto* frame = named(new QGroupBox(QStringLiteral("Marriage Day")), "fraMarriage");
     auto* row = new QHBoxLayout(frame);
     row->addWidget(challengeButton(0, frame));
@@ -154,8 +150,7 @@ QWidget* frmNumerology::buildMarriageFrame()
     return frame;
 }
 
-void frmNumerology::buildMenus()
-{
+void frmNumerology::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction* mnuBack = named(file->addAction(QStringLiteral("&Back")), "mnuBack");
@@ -165,24 +160,20 @@ void frmNumerology::buildMenus()
     addHelpMenu(this, QStringLiteral("Check for Software &Update"));
 }
 
-void frmNumerology::refreshLabels()
-{
+void frmNumerology::refreshLabels() {
     const auto& captions = numerologyState().labels;
     for (auto it = labels.cbegin(); it != labels.cend(); ++it)
         it.value()->setText(captions.value(it.key()));
 }
 
-void frmNumerology::back(bool emptyNames)
-{
+void frmNumerology::back(bool emptyNames) {
     unload();
     frmMain* entry = frmMain::instance();
-    if (emptyNames)
-        entry->clearNames();
+    if (emptyNames) entry->clearNames();
     entry->show();
 }
 
-void frmNumerology::closeEvent(QCloseEvent* event)
-{
+void frmNumerology::closeEvent(QCloseEvent* event) {
     event->accept();
     EndProgram();
 }

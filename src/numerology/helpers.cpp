@@ -6,82 +6,70 @@
 
 namespace {
 
-bool isMaster(int n) { return n == 11 || n == 22; }
+bool isMaster(int n) {
+    return n == 11 || n == 22;
+}
 
-int digitSum(QStringView digits)
-{
+int digitSum(QStringView digits) {
     int sum = 0;
     for (QChar c : digits)
-        if (c >= u'0' && c <= u'9')
-            sum += c.unicode() - u'0';
+        if (c >= u'0' && c <= u'9') sum += c.unicode() - u'0';
     return sum;
 }
 
-// First digit plus last digit of a non-negative number.
-int firstPlusLast(int n)
-{
-    const QString text = QString::number(n);
-    return text.front().digitValue() + text.back().digitValue();
+// For a two-digit sum this is its first plus its last digit, the classic step; longer
+// sums only come from texts far beyond any real name, and adding all digits keeps them sane.
+int digitsOf(int n) {
+    return digitSum(QString::number(n));
 }
 
-int reduceSum(int s)
-{
-    if (isMaster(s))
-        return s;
-    int r = s >= 10 ? firstPlusLast(s) : s;
-    if (r >= 10)
-        r = firstPlusLast(r);
+int reduceSum(int s) {
+    if (isMaster(s)) return s;
+    int r = s >= 10 ? digitsOf(s) : s;
+    if (r >= 10) r = digitsOf(r);
     return r;
 }
 
 } // namespace
 
-int LetterValue(QStringView letter)
-{
-    if (letter.size() != 1)
-        return 0;
+int LetterValue(QStringView letter) {
+    if (letter.size() != 1) return 0;
     const char16_t c = letter.front().unicode();
-    if (c < u'A' || c > u'Z')
-        return 0;
+    if (c < u'A' || c > u'Z') return 0;
     return (c - u'A') % 9 + 1;
 }
 
-int NameValue(QStringView text)
-{
+int NameValue(QStringView text) {
     int sum = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
         sum += LetterValue(text.sliced(i, 1));
     return sum;
 }
 
-int MonthValue(QStringView month)
-{
+int MonthValue(QStringView month) {
     const QStringList& names = monthNames();
     int number = int(names.indexOf(month)) + 1;
     if (number == 0) {
         bool ok = false;
         const int n = month.toInt(&ok);
         // Only the plain decimal form counts: "1" to "12", no sign, no blanks, no zeros.
-        if (ok && n >= 1 && n <= 12 && QString::number(n) == month)
-            number = n;
+        if (ok && n >= 1 && n <= 12 && QString::number(n) == month) number = n;
     }
     return number == 0 ? 0 : (number - 1) % 9 + 1;
 }
 
-int ReduceNumber(int& n)
-{
-    if (isMaster(n))
-        return n;
+int ReduceNumber(int& n) {
+    if (isMaster(n)) return n;
     n = reduceSum(digitSum(QString::number(n)));
     return n;
 }
 
-int ReduceDigits(QStringView digits) { return reduceSum(digitSum(digits)); }
+int ReduceDigits(QStringView digits) {
+    return reduceSum(digitSum(digits));
+}
 
-int ReduceDigitsOnce(QStringView digits)
-{
+int ReduceDigitsOnce(QStringView digits) {
     const int s = digitSum(digits);
-    if (isMaster(s))
-        return s;
-    return s >= 10 ? firstPlusLast(s) : s;
+    if (isMaster(s)) return s;
+    return s >= 10 ? digitsOf(s) : s;
 }

@@ -23,15 +23,12 @@
 
 namespace {
 
-template <class Widget>
-Widget* named(Widget* widget, const QString& name)
-{
+template <class Widget> Widget* named(Widget* widget, const QString& name) {
     widget->setObjectName(name);
     return widget;
 }
 
-QLabel* caption(const QString& name, const QString& text, QWidget* buddy)
-{
+QLabel* caption(const QString& name, const QString& text, QWidget* buddy) {
     auto* label = named(new QLabel(text), name);
     label->setBuddy(buddy);
     return label;
@@ -39,8 +36,7 @@ QLabel* caption(const QString& name, const QString& text, QWidget* buddy)
 
 } // namespace
 
-frmMain::frmMain()
-{
+frmMain::frmMain() {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("QV Pellara Software"));
 
@@ -72,8 +68,7 @@ frmMain::frmMain()
     fillDateLists();
 }
 
-QWidget* frmMain::buildNameFrame()
-{
+QWidget* frmMain::buildNameFrame() {
     auto* frame = named(new QGroupBox(QStringLiteral("Name")), "fraName");
     txtFirstName = named(new CapitalizingLineEdit(frame), "txtFirstName");
     txtMiddleName = named(new CapitalizingLineEdit(frame), "txtMiddleName");
@@ -85,8 +80,7 @@ QWidget* frmMain::buildNameFrame()
     return frame;
 }
 
-QWidget* frmMain::buildDateFrame()
-{
+QWidget* frmMain::buildDateFrame() {
     auto* frame = named(new QGroupBox(QStringLiteral("* Birth Day")), "fraBirthDay");
     cboDate = named(new QComboBox(frame), "cboDate");
     cboMonth = named(new QComboBox(frame), "cboMonth");
@@ -101,8 +95,7 @@ QWidget* frmMain::buildDateFrame()
     return frame;
 }
 
-QWidget* frmMain::buildNote()
-{
+QWidget* frmMain::buildNote() {
     auto* frame = named(new QGroupBox(QStringLiteral("Note:")), "Frame1");
     auto* note = named(new QLabel(QStringLiteral("This program has been designed keeping in mind "
                                                  "date settings according to MM/DD/YYYY format")),
@@ -112,8 +105,7 @@ QWidget* frmMain::buildNote()
     return frame;
 }
 
-void frmMain::buildMenus()
-{
+void frmMain::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("nuFile"));
     QAction* mnuNext = named(file->addAction(QStringLiteral("&Next")), "mnuNext");
@@ -123,8 +115,7 @@ void frmMain::buildMenus()
     addHelpMenu(this, QStringLiteral("&Check for Software Update"));
 }
 
-void frmMain::fillDateLists()
-{
+void frmMain::fillDateLists() {
     cboDate->addItems(dayTexts());
     cboMonth->addItems(monthNames());
     cboYear->addItems(yearTexts());
@@ -133,42 +124,34 @@ void frmMain::fillDateLists()
     cboYear->setCurrentIndex(0);
 }
 
-PersonFields frmMain::fields() const
-{
-    return {txtFirstName->text(), txtMiddleName->text(), txtLastName->text(),
+PersonFields frmMain::fields() const {
+    return {txtFirstName->text(),    txtMiddleName->text(),  txtLastName->text(),
             cboMonth->currentText(), cboDate->currentText(), cboYear->currentText()};
 }
 
-bool frmMain::ValidatePerson()
-{
+bool frmMain::ValidatePerson() {
     const auto problem = checkPerson(fields(), cboDate->currentIndex(), cboMonth->currentIndex());
-    if (!problem)
-        return true;
+    if (!problem) return true;
     platform::messageBox().information(problem->message);
     QWidget* focus[] = {nullptr, txtFirstName, txtLastName, cboDate, cboMonth, cboYear};
-    if (QWidget* target = focus[int(problem->focus)])
-        target->setFocus();
+    if (QWidget* target = focus[int(problem->focus)]) target->setFocus();
     return false;
 }
 
-void frmMain::next()
-{
-    if (!ValidatePerson())
-        return;
+void frmMain::next() {
+    if (!ValidatePerson()) return;
     PersonRecord() = fields().trimmed();
     hide();
     frmNumerology::instance()->show();
 }
 
-void frmMain::clearNames()
-{
+void frmMain::clearNames() {
     txtFirstName->clear();
     txtLastName->clear();
     txtMiddleName->clear();
 }
 
-void frmMain::closeEvent(QCloseEvent* event)
-{
+void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
     EndProgram();
 }

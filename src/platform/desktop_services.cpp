@@ -16,8 +16,7 @@
 namespace platform {
 namespace {
 
-int showMessage(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
-{
+int showMessage(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(icon, deployment::appTitle(), shown, buttons, QApplication::activeWindow());
@@ -26,24 +25,20 @@ int showMessage(QMessageBox::Icon icon, const QString& text, QMessageBox::Standa
 
 class DesktopMessageBox final : public MessageBox {
 public:
-    void information(const QString& text) override
-    {
+    void information(const QString& text) override {
         showMessage(QMessageBox::Information, text, QMessageBox::Ok);
     }
-    void critical(const QString& text) override
-    {
+    void critical(const QString& text) override {
         showMessage(QMessageBox::Critical, text, QMessageBox::Ok);
     }
-    bool question(const QString& text) override
-    {
-        return showMessage(QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes;
+    bool question(const QString& text) override {
+        return showMessage(QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
     }
 };
 
 // "Description|pattern|Description|pattern" into Qt's name filters.
-QStringList nameFilters(const QString& filter)
-{
+QStringList nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -57,20 +52,17 @@ QStringList nameFilters(const QString& filter)
 
 class DesktopFileDialog final : public FileDialog {
 public:
-    QString openFileName(const FileDialogOptions& options) override
-    {
+    QString openFileName(const FileDialogOptions& options) override {
         return run(options, QFileDialog::AcceptOpen);
     }
-    QString saveFileName(const FileDialogOptions& options) override
-    {
+    QString saveFileName(const FileDialogOptions& options) override {
         return run(options, QFileDialog::AcceptSave);
     }
 
 private:
     static constexpr int overwritePrompt = 0x2;
 
-    static QString run(const FileDialogOptions& options, QFileDialog::AcceptMode mode)
-    {
+    static QString run(const FileDialogOptions& options, QFileDialog::AcceptMode mode) {
         QFileDialog dialog(QApplication::activeWindow(), options.title);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -82,8 +74,7 @@ private:
         dialog.setDefaultSuffix(options.defaultExtension);
         if (mode == QFileDialog::AcceptSave && !(options.flags & overwritePrompt))
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
         return dialog.selectedFiles().first();
     }
 };
@@ -100,11 +91,9 @@ public:
 
 class DefaultPrinter final : public Printer {
 public:
-    bool print(const QTextDocument& document) override
-    {
+    bool print(const QTextDocument& document) override {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            return false;
+        if (info.isNull()) return false;
         QPrinter printer(info);
         document.print(&printer);
         return true;
@@ -113,21 +102,19 @@ public:
 
 class NetworkOnlineCheck final : public OnlineCheck {
 public:
-    bool isOnline() override
-    {
-        if (!QNetworkInformation::instance()
-            && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+    bool isOnline() override {
+        if (!QNetworkInformation::instance() &&
+            !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
             return true;
         const auto reachability = QNetworkInformation::instance()->reachability();
-        return reachability == QNetworkInformation::Reachability::Unknown
-            || reachability == QNetworkInformation::Reachability::Online;
+        return reachability == QNetworkInformation::Reachability::Unknown ||
+               reachability == QNetworkInformation::Reachability::Online;
     }
 };
 
 class BrowserWebSearch final : public WebSearch {
 public:
-    void search(const QString& text, const QString&) override
-    {
+    void search(const QString& text, const QString&) override {
         const QByteArray query = QUrl::toPercentEncoding(text);
         launcher().open(QUrl(deployment::searchEngine() + QString::fromLatin1(query)));
     }
@@ -135,8 +122,7 @@ public:
 
 } // namespace
 
-void installDesktopServices()
-{
+void installDesktopServices() {
     static DesktopMessageBox messages;
     static DesktopFileDialog files;
     static SystemClock systemClock;
@@ -144,7 +130,7 @@ void installDesktopServices()
     static DefaultPrinter defaultPrinter;
     static NetworkOnlineCheck networkCheck;
     static BrowserWebSearch browserSearch;
-    services() = {&messages, &files, &systemClock, &desktopLauncher,
+    services() = {&messages,       &files,        &systemClock,  &desktopLauncher,
                   &defaultPrinter, &networkCheck, &browserSearch};
 }
 

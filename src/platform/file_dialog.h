@@ -5,7 +5,7 @@
 namespace platform {
 
 struct FileDialogOptions {
-    QString filter; // "Description (*.ext)|*.ext" pairs, '|' separated
+    QString filter;      // "Description (*.ext)|*.ext" pairs, '|' separated
     int filterIndex = 1; // 1-based; an index past the last pair selects the first
     QString defaultExtension;
     int flags = 0;

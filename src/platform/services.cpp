@@ -2,8 +2,7 @@
 
 namespace platform {
 
-Services& services()
-{
+Services& services() {
     static Services current;
     return current;
 }

@@ -24,12 +24,26 @@ struct Services {
 
 Services& services();
 
-inline MessageBox& messageBox() { return *services().messageBox; }
-inline FileDialog& fileDialog() { return *services().fileDialog; }
-inline Clock& clock() { return *services().clock; }
-inline Launcher& launcher() { return *services().launcher; }
-inline Printer& printer() { return *services().printer; }
-inline OnlineCheck& onlineCheck() { return *services().onlineCheck; }
-inline WebSearch& webSearch() { return *services().webSearch; }
+inline MessageBox& messageBox() {
+    return *services().messageBox;
+}
+inline FileDialog& fileDialog() {
+    return *services().fileDialog;
+}
+inline Clock& clock() {
+    return *services().clock;
+}
+inline Launcher& launcher() {
+    return *services().launcher;
+}
+inline Printer& printer() {
+    return *services().printer;
+}
+inline OnlineCheck& onlineCheck() {
+    return *services().onlineCheck;
+}
+inline WebSearch& webSearch() {
+    return *services().webSearch;
+}
 
 } // namespace platform

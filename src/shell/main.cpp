@@ -1,4 +1,5 @@
 #include "platform/desktop_services.h"
+#include "shell/end_program.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
 #include "support/logo.h"
@@ -6,16 +7,15 @@
 #include <QApplication>
 #include <QIcon>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Windows come and go (the entry window hides while a reading is open); only
     // EndProgram ends the run.
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(zorvaneLogo(64)));
+    programEndAction() = [] { QCoreApplication::exit(0); };
     platform::installDesktopServices();
     SingleInstance instance;
-    if (!startUp(instance))
-        return 0;
+    if (!startUp(instance)) return 0;
     return app.exec();
 }

@@ -12,8 +12,7 @@
 
 namespace {
 
-QLabel* textLabel(const QString& name, const QString& text, QWidget* parent)
-{
+QLabel* textLabel(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setWordWrap(true);
@@ -23,8 +22,7 @@ QLabel* textLabel(const QString& name, const QString& text, QWidget* parent)
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent)
-    : QDialog(parent)
-{
+    : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(deployment::appTitle());
 
@@ -52,9 +50,9 @@ frmAbout::frmAbout(QWidget* parent)
                             this);
     auto* coBrand = new LinkLabel(QStringLiteral("lblCoBrand"),
                                   QStringLiteral("Click here for more details"), this);
-    auto* homePage = new LinkLabel(QStringLiteral("lblHomePage"),
-                                   QStringLiteral("Click here to visit ") + deployment::makerSite(),
-                                   this);
+    auto* homePage =
+        new LinkLabel(QStringLiteral("lblHomePage"),
+                      QStringLiteral("Click here to visit ") + deployment::makerSite(), this);
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
@@ -67,19 +65,19 @@ frmAbout::frmAbout(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(picture, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(picture, 0, 0);
     grid->addWidget(title, 0, 1);
-    grid->addWidget(description, 1, 1);
+    grid->addWidget(description, 1, 0, 1, 2);
     grid->addWidget(line, 2, 0, 1, 2);
     grid->addWidget(offer, 3, 0, 1, 2);
     grid->addWidget(coBrand, 4, 0, 1, 2);
     grid->addWidget(homePage, 5, 0, 1, 2);
     grid->addWidget(cmdOK, 6, 1, Qt::AlignRight);
-    setFixedWidth(480);
+    grid->setColumnStretch(1, 1);
+    setMinimumWidth(480);
 }
 
-void frmAbout::showModal(QWidget* parent)
-{
+void frmAbout::showModal(QWidget* parent) {
     frmAbout about(parent);
     about.exec();
 }

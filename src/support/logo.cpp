@@ -3,8 +3,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-QPixmap zorvaneLogo(int size)
-{
+QPixmap zorvaneLogo(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -1,0 +1,82 @@
+#include "shell/frm_at_first.h"
+#include "shell/single_instance.h"
+#include "shell/startup.h"
+#include "support/gui_helpers.h"
+#include "support/test_environment.h"
+
+#include <QProcess>
+#include <QTest>
+
+// Runs the real program beside the test, as a user would start it twice.
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+    QTemporaryDir runtimeDir;
+    QTemporaryDir configDir;
+
+    static bool lockHeldElsewhere() {
+        QLockFile probe(SingleInstance::lockPath());
+        probe.setStaleLockTime(0);
+        if (probe.tryLock(0)) {
+            probe.unlock();
+            return false;
+        }
+        return true;
+    }
+
+    void startProgram(QProcess& program) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
+        environment.insert("XDG_CONFIG_HOME", configDir.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(qEnvironmentVariable("ZORVANE_BIN"), {});
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(QFile::exists(qEnvironmentVariable("ZORVANE_BIN")));
+        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    }
+    void cleanup() { unloadAllWindows(); }
+
+    void secondCopyRefusedThenStartsAfterTheFirstIsKilled() {
+        TestEnvironment env;
+        QProcess first;
+        startProgram(first);
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(lockHeldElsewhere(), 15000);
+
+        SingleInstance second;
+        QVERIFY(!startUp(second));
+        QCOMPARE(env.messages.shown, (QList<ShownMessage>{{ShownMessage::Information,
+                                                           "Application is already running"}}));
+        QVERIFY(!frmAtFirst::loaded());
+        QCOMPARE(first.state(), QProcess::Running); // the running copy is not disturbed
+
+        first.kill(); // SIGKILL: no chance to clean up its lock
+        QVERIFY(first.waitForFinished());
+        env.messages.shown.clear();
+        SingleInstance third;
+        QVERIFY(startUp(third));
+        QVERIFY(env.messages.shown.isEmpty());
+        QVERIFY(frmAtFirst::loaded() && frmAtFirst::loaded()->isVisible());
+    }
+
+    void aCopyStartedAfterAKilledOneRuns() {
+        QProcess first;
+        startProgram(first);
+        QTRY_VERIFY_WITH_TIMEOUT(lockHeldElsewhere(), 15000);
+        first.kill();
+        QVERIFY(first.waitForFinished());
+
+        QProcess next;
+        startProgram(next);
+        QTRY_VERIFY_WITH_TIMEOUT(lockHeldElsewhere(), 15000);
+        QCOMPARE(next.state(), QProcess::Running);
+        next.kill();
+        QVERIFY(next.waitForFinished());
+    }
+};
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_single_instance.moc"
