@@ -1,6 +1,9 @@
 #include "numerology/frm_numerology.h"
 
+#include "numerology/numbers.h"
 #include "numerology/window_state.h"
+#include "platform/services.h"
+#include "reading/frm_disp.h"
 #include "person/frm_main.h"
 #include "shell/brand_widgets.h"
 #include "shell/end_program.h"
@@ -52,13 +55,15 @@ constexpr NumberButton numberButtons[] = {
 };
 constexpr int buttonColumns = 3;
 
-template <class Widget> Widget* named(Widget* widget, const QString& name) {
+template <class Widget> Widget* named(Widget* widget, const QString& name)
+{
     widget->setObjectName(name);
     return widget;
 }
 
 // The two members of the cmdChallenge control array share the name; "index" tells them apart.
-QPushButton* challengeButton(int index, QWidget* parent) {
+QPushButton* challengeButton(int index, QWidget* parent)
+{
     auto* button =
         named(new QPushButton(QStringLiteral("Challenge Number"), parent), "cmdChallenge");
     button->setProperty("index", index);
@@ -67,10 +72,12 @@ QPushButton* challengeButton(int index, QWidget* parent) {
 
 } // namespace
 
-frmNumerology::frmNumerology() {
+frmNumerology::frmNumerology()
+{
     setObjectName(QStringLiteral("frmNumerology"));
     setWindowTitle(QStringLiteral("QV Pellara Software"));
     numerologyState().resetLabels();
+    frmSaveDocument::instance()->text().setCaret(0);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -95,9 +102,21 @@ frmNumerology::frmNumerology() {
     connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
     connect(cmdDonate, &QPushButton::clicked, this, [] { OpenProductPage(pages::donate); });
     buildMenus();
+    for (const NumberEntry& entry : numberEntries())
+        connect(buttons.value(entry.button), &QPushButton::clicked, this,
+                [this, &entry] { runNumber(entry); });
 }
 
-QWidget* frmNumerology::buildButtonFrame() {
+void frmNumerology::runNumber(const NumberEntry& entry)
+{
+    NumerologyState& state = numerologyState();
+    const auto reading = entry.run(frmMain::instance()->fields(), state, platform::clock().today());
+    refreshLabels();
+    deliverReading(reading, state.ComprehensiveMode, readingWindows());
+}
+
+QWidget* frmNumerology::buildButtonFrame()
+{
     auto* frame =
         named(new QGroupBox(QStringLiteral("zorvane.example  \u2022  QV Pellara Numerology")),
               "fraButtons");
@@ -125,7 +144,8 @@ QWidget* frmNumerology::buildButtonFrame() {
     return frame;
 }
 
-QWidget* frmNumerology::buildLabelFrame() {
+QWidget* frmNumerology::buildLabelFrame()
+{
     auto* frame = named(new QGroupBox(QStringLiteral("All Labels")), "fraAllLabels");
     auto* column = new QVBoxLayout(frame);
     for (const auto& [name, caption] : labelDesignCaptions()) {
@@ -137,7 +157,8 @@ QWidget* frmNumerology::buildLabelFrame() {
     return frame;
 }
 
-QWidget* frmNumerology::buildMarriageFrame() {
+QWidget* frmNumerology::buildMarriageFrame()
+{
     auto* frame = named(new QGroupBox(QStringLiteral("Marriage Day")), "fraMarriage");
     auto* row = new QHBoxLayout(frame);
     row->addWidget(challengeButton(0, frame));
@@ -150,7 +171,8 @@ QWidget* frmNumerology::buildMarriageFrame() {
     return frame;
 }
 
-void frmNumerology::buildMenus() {
+void frmNumerology::buildMenus()
+{
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction* mnuBack = named(file->addAction(QStringLiteral("&Back")), "mnuBack");
@@ -160,20 +182,24 @@ void frmNumerology::buildMenus() {
     addHelpMenu(this, QStringLiteral("Check for Software &Update"));
 }
 
-void frmNumerology::refreshLabels() {
+void frmNumerology::refreshLabels()
+{
     const auto& captions = numerologyState().labels;
     for (auto it = labels.cbegin(); it != labels.cend(); ++it)
         it.value()->setText(captions.value(it.key()));
 }
 
-void frmNumerology::back(bool emptyNames) {
+void frmNumerology::back(bool emptyNames)
+{
     unload();
     frmMain* entry = frmMain::instance();
-    if (emptyNames) entry->clearNames();
+    if (emptyNames)
+        entry->clearNames();
     entry->show();
 }
 
-void frmNumerology::closeEvent(QCloseEvent* event) {
+void frmNumerology::closeEvent(QCloseEvent* event)
+{
     event->accept();
     EndProgram();
 }

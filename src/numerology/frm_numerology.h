@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMap>
 
+struct NumberEntry;
 class QLabel;
 class QPushButton;
 
@@ -32,6 +33,7 @@ private:
     QWidget* buildMarriageFrame();
     void buildMenus();
     void back(bool emptyNames);
+    void runNumber(const NumberEntry& entry);
 
     QMap<QString, QPushButton*> buttons;
     QMap<QString, QLabel*> labels;

@@ -6,70 +6,104 @@
 
 namespace {
 
-bool isMaster(int n) {
+bool isMaster(int n)
+{
     return n == 11 || n == 22;
 }
 
-int digitSum(QStringView digits) {
-    int sum = 0;
-    for (QChar c : digits)
-        if (c >= u'0' && c <= u'9') sum += c.unicode() - u'0';
-    return sum;
-}
-
-// For a two-digit sum this is its first plus its last digit, the classic step; longer
-// sums only come from texts far beyond any real name, and adding all digits keeps them sane.
-int digitsOf(int n) {
-    return digitSum(QString::number(n));
-}
-
-int reduceSum(int s) {
-    if (isMaster(s)) return s;
-    int r = s >= 10 ? digitsOf(s) : s;
-    if (r >= 10) r = digitsOf(r);
+int reduceSum(int s)
+{
+    if (isMaster(s))
+        return s;
+    // For a two-digit sum the digit sum is its first plus its last digit, the classic step;
+    // longer sums come only from texts far beyond any real name.
+    int r = s >= 10 ? digitSum(s) : s;
+    if (r >= 10)
+        r = digitSum(r);
     return r;
 }
 
 } // namespace
 
-int LetterValue(QStringView letter) {
-    if (letter.size() != 1) return 0;
+int digitSum(QStringView digits)
+{
+    int sum = 0;
+    for (QChar c : digits)
+        if (c >= u'0' && c <= u'9')
+            sum += c.unicode() - u'0';
+    return sum;
+}
+
+int digitSum(int n)
+{
+    int sum = 0;
+    for (n = qAbs(n); n > 0; n /= 10)
+        sum += n % 10;
+    return sum;
+}
+
+int LetterValue(QStringView letter)
+{
+    if (letter.size() != 1)
+        return 0;
     const char16_t c = letter.front().unicode();
-    if (c < u'A' || c > u'Z') return 0;
+    if (c < u'A' || c > u'Z')
+        return 0;
     return (c - u'A') % 9 + 1;
 }
 
-int NameValue(QStringView text) {
+int NameValue(QStringView text)
+{
     int sum = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
         sum += LetterValue(text.sliced(i, 1));
     return sum;
 }
 
-int MonthValue(QStringView month) {
-    const QStringList& names = monthNames();
-    int number = int(names.indexOf(month)) + 1;
+namespace {
+
+int monthDigit(int number)
+{
+    return number == 0 ? 0 : (number - 1) % 9 + 1;
+}
+
+} // namespace
+
+int monthNameValue(QStringView month)
+{
+    return monthDigit(int(monthNames().indexOf(month)) + 1);
+}
+
+int MonthValue(QStringView month)
+{
+    int number = int(monthNames().indexOf(month)) + 1;
     if (number == 0) {
         bool ok = false;
         const int n = month.toInt(&ok);
         // Only the plain decimal form counts: "1" to "12", no sign, no blanks, no zeros.
-        if (ok && n >= 1 && n <= 12 && QString::number(n) == month) number = n;
+        if (ok && n >= 1 && n <= 12 && QString::number(n) == month)
+            number = n;
     }
-    return number == 0 ? 0 : (number - 1) % 9 + 1;
+    return monthDigit(number);
 }
 
-int ReduceNumber(int& n) {
-    if (isMaster(n)) return n;
-    n = reduceSum(digitSum(QString::number(n)));
+int ReduceNumber(int& n)
+{
+    if (isMaster(n))
+        return n;
+    n = reduceSum(digitSum(n));
     return n;
 }
 
-int ReduceDigits(QStringView digits) {
+int ReduceDigits(QStringView digits)
+{
     return reduceSum(digitSum(digits));
 }
 
-int ReduceDigitsOnce(QStringView digits) {
+int ReduceDigitsOnce(QStringView digits)
+{
     const int s = digitSum(digits);
-    if (isMaster(s)) return s;
-    return s >= 10 ? digitsOf(s) : s;
+    if (isMaster(s))
+        return s;
+    return s >= 10 ? digitSum(s) : s;
 }

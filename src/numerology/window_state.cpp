@@ -1,12 +1,14 @@
 #include "numerology/window_state.h"
 
-void NumerologyState::resetLabels() {
+void NumerologyState::resetLabels()
+{
     labels.clear();
     for (const auto& [name, caption] : labelDesignCaptions())
         labels.insert(name, caption);
 }
 
-NumerologyState& numerologyState() {
+NumerologyState& numerologyState()
+{
     static NumerologyState state = [] {
         NumerologyState s;
         s.resetLabels();
@@ -15,7 +17,8 @@ NumerologyState& numerologyState() {
     return state;
 }
 
-const QList<std::pair<QString, QString>>& labelDesignCaptions() {
+const QList<std::pair<QString, QString>>& labelDesignCaptions()
+{
     static const QList<std::pair<QString, QString>> captions{
         {"lblRationalThoughtNumber", "Rational Thought Number"},
         {"lblHPBridgeNumber", "H/P Bridge Number"},

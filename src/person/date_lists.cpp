@@ -2,7 +2,8 @@
 
 namespace {
 
-QStringList numbers(int first, int last) {
+QStringList numbers(int first, int last)
+{
     QStringList texts;
     for (int n = first; n <= last; ++n)
         texts << QString::number(n);
@@ -11,12 +12,14 @@ QStringList numbers(int first, int last) {
 
 } // namespace
 
-const QStringList& dayTexts() {
+const QStringList& dayTexts()
+{
     static const QStringList days = numbers(1, 31);
     return days;
 }
 
-const QStringList& monthNames() {
+const QStringList& monthNames()
+{
     static const QStringList months{
         QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
         QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
@@ -25,7 +28,8 @@ const QStringList& monthNames() {
     return months;
 }
 
-const QStringList& yearTexts() {
+const QStringList& yearTexts()
+{
     static const QStringList years = numbers(1900, 2050);
     return years;
 }

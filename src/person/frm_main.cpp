@@ -5,6 +5,7 @@
 #include "person/date_lists.h"
 #include "person/validate_person.h"
 #include "platform/services.h"
+#include "reading/frm_disp.h"
 #include "shell/brand_widgets.h"
 #include "shell/end_program.h"
 #include "shell/help_menu.h"
@@ -23,12 +24,14 @@
 
 namespace {
 
-template <class Widget> Widget* named(Widget* widget, const QString& name) {
+template <class Widget> Widget* named(Widget* widget, const QString& name)
+{
     widget->setObjectName(name);
     return widget;
 }
 
-QLabel* caption(const QString& name, const QString& text, QWidget* buddy) {
+QLabel* caption(const QString& name, const QString& text, QWidget* buddy)
+{
     auto* label = named(new QLabel(text), name);
     label->setBuddy(buddy);
     return label;
@@ -36,7 +39,8 @@ QLabel* caption(const QString& name, const QString& text, QWidget* buddy) {
 
 } // namespace
 
-frmMain::frmMain() {
+frmMain::frmMain()
+{
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("QV Pellara Software"));
 
@@ -64,11 +68,13 @@ frmMain::frmMain() {
     connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
     buildMenus();
 
+    frmSaveDocument::instance()->text().setCaret(0);
     UpdateReminder();
     fillDateLists();
 }
 
-QWidget* frmMain::buildNameFrame() {
+QWidget* frmMain::buildNameFrame()
+{
     auto* frame = named(new QGroupBox(QStringLiteral("Name")), "fraName");
     txtFirstName = named(new CapitalizingLineEdit(frame), "txtFirstName");
     txtMiddleName = named(new CapitalizingLineEdit(frame), "txtMiddleName");
@@ -80,7 +86,8 @@ QWidget* frmMain::buildNameFrame() {
     return frame;
 }
 
-QWidget* frmMain::buildDateFrame() {
+QWidget* frmMain::buildDateFrame()
+{
     auto* frame = named(new QGroupBox(QStringLiteral("* Birth Day")), "fraBirthDay");
     cboDate = named(new QComboBox(frame), "cboDate");
     cboMonth = named(new QComboBox(frame), "cboMonth");
@@ -95,7 +102,8 @@ QWidget* frmMain::buildDateFrame() {
     return frame;
 }
 
-QWidget* frmMain::buildNote() {
+QWidget* frmMain::buildNote()
+{
     auto* frame = named(new QGroupBox(QStringLiteral("Note:")), "Frame1");
     auto* note = named(new QLabel(QStringLiteral("This program has been designed keeping in mind "
                                                  "date settings according to MM/DD/YYYY format")),
@@ -105,7 +113,8 @@ QWidget* frmMain::buildNote() {
     return frame;
 }
 
-void frmMain::buildMenus() {
+void frmMain::buildMenus()
+{
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("nuFile"));
     QAction* mnuNext = named(file->addAction(QStringLiteral("&Next")), "mnuNext");
@@ -115,7 +124,8 @@ void frmMain::buildMenus() {
     addHelpMenu(this, QStringLiteral("&Check for Software Update"));
 }
 
-void frmMain::fillDateLists() {
+void frmMain::fillDateLists()
+{
     cboDate->addItems(dayTexts());
     cboMonth->addItems(monthNames());
     cboYear->addItems(yearTexts());
@@ -124,34 +134,42 @@ void frmMain::fillDateLists() {
     cboYear->setCurrentIndex(0);
 }
 
-PersonFields frmMain::fields() const {
+PersonFields frmMain::fields() const
+{
     return {txtFirstName->text(),    txtMiddleName->text(),  txtLastName->text(),
             cboMonth->currentText(), cboDate->currentText(), cboYear->currentText()};
 }
 
-bool frmMain::ValidatePerson() {
+bool frmMain::ValidatePerson()
+{
     const auto problem = checkPerson(fields(), cboDate->currentIndex(), cboMonth->currentIndex());
-    if (!problem) return true;
+    if (!problem)
+        return true;
     platform::messageBox().information(problem->message);
     QWidget* focus[] = {nullptr, txtFirstName, txtLastName, cboDate, cboMonth, cboYear};
-    if (QWidget* target = focus[int(problem->focus)]) target->setFocus();
+    if (QWidget* target = focus[int(problem->focus)])
+        target->setFocus();
     return false;
 }
 
-void frmMain::next() {
-    if (!ValidatePerson()) return;
+void frmMain::next()
+{
+    if (!ValidatePerson())
+        return;
     PersonRecord() = fields().trimmed();
     hide();
     frmNumerology::instance()->show();
 }
 
-void frmMain::clearNames() {
+void frmMain::clearNames()
+{
     txtFirstName->clear();
     txtLastName->clear();
     txtMiddleName->clear();
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void frmMain::closeEvent(QCloseEvent* event)
+{
     event->accept();
     EndProgram();
 }

@@ -15,5 +15,9 @@ struct PersonFields {
     bool operator==(const PersonFields&) const = default;
 };
 
+// Text as the name boxes turn it while it is typed: small letters a to z become
+// capitals, every other character stays.
+QString asTyped(const QString& text);
+
 // The person accepted by the last Next, trimmed; what Save writes.
 PersonFields& PersonRecord();

@@ -5,18 +5,21 @@ namespace {
 constexpr int february = 1;
 constexpr int day29 = 28, day30 = 29, day31 = 30; // list positions
 
-bool isShortMonth(int monthIndex) {
+bool isShortMonth(int monthIndex)
+{
     return monthIndex == 3 || monthIndex == 5 || monthIndex == 8 || monthIndex == 10;
 }
 
 // Every year divisible by 4 counts, 1900 included: the lists were always read so.
-bool isLeapYear(const QString& yearText) {
+bool isLeapYear(const QString& yearText)
+{
     return yearText.trimmed().toInt() % 4 == 0;
 }
 
 } // namespace
 
-std::optional<PersonProblem> checkPerson(const PersonFields& f, int dayIndex, int monthIndex) {
+std::optional<PersonProblem> checkPerson(const PersonFields& f, int dayIndex, int monthIndex)
+{
     if (f.firstName.isEmpty())
         return PersonProblem{QStringLiteral("Please Enter Your First Name"),
                              PersonField::FirstName};

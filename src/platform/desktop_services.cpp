@@ -16,7 +16,8 @@
 namespace platform {
 namespace {
 
-int showMessage(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
+int showMessage(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
+{
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(icon, deployment::appTitle(), shown, buttons, QApplication::activeWindow());
@@ -25,20 +26,24 @@ int showMessage(QMessageBox::Icon icon, const QString& text, QMessageBox::Standa
 
 class DesktopMessageBox final : public MessageBox {
 public:
-    void information(const QString& text) override {
+    void information(const QString& text) override
+    {
         showMessage(QMessageBox::Information, text, QMessageBox::Ok);
     }
-    void critical(const QString& text) override {
+    void critical(const QString& text) override
+    {
         showMessage(QMessageBox::Critical, text, QMessageBox::Ok);
     }
-    bool question(const QString& text) override {
+    bool question(const QString& text) override
+    {
         return showMessage(QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No) ==
                QMessageBox::Yes;
     }
 };
 
 // "Description|pattern|Description|pattern" into Qt's name filters.
-QStringList nameFilters(const QString& filter) {
+QStringList nameFilters(const QString& filter)
+{
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -52,17 +57,20 @@ QStringList nameFilters(const QString& filter) {
 
 class DesktopFileDialog final : public FileDialog {
 public:
-    QString openFileName(const FileDialogOptions& options) override {
+    QString openFileName(const FileDialogOptions& options) override
+    {
         return run(options, QFileDialog::AcceptOpen);
     }
-    QString saveFileName(const FileDialogOptions& options) override {
+    QString saveFileName(const FileDialogOptions& options) override
+    {
         return run(options, QFileDialog::AcceptSave);
     }
 
 private:
     static constexpr int overwritePrompt = 0x2;
 
-    static QString run(const FileDialogOptions& options, QFileDialog::AcceptMode mode) {
+    static QString run(const FileDialogOptions& options, QFileDialog::AcceptMode mode)
+    {
         QFileDialog dialog(QApplication::activeWindow(), options.title);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -74,7 +82,8 @@ private:
         dialog.setDefaultSuffix(options.defaultExtension);
         if (mode == QFileDialog::AcceptSave && !(options.flags & overwritePrompt))
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
         return dialog.selectedFiles().first();
     }
 };
@@ -91,9 +100,11 @@ public:
 
 class DefaultPrinter final : public Printer {
 public:
-    bool print(const QTextDocument& document) override {
+    bool print(const QTextDocument& document) override
+    {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) return false;
+        if (info.isNull())
+            return false;
         QPrinter printer(info);
         document.print(&printer);
         return true;
@@ -102,7 +113,8 @@ public:
 
 class NetworkOnlineCheck final : public OnlineCheck {
 public:
-    bool isOnline() override {
+    bool isOnline() override
+    {
         if (!QNetworkInformation::instance() &&
             !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
             return true;
@@ -114,7 +126,8 @@ public:
 
 class BrowserWebSearch final : public WebSearch {
 public:
-    void search(const QString& text, const QString&) override {
+    void search(const QString& text, const QString&) override
+    {
         const QByteArray query = QUrl::toPercentEncoding(text);
         launcher().open(QUrl(deployment::searchEngine() + QString::fromLatin1(query)));
     }
@@ -122,7 +135,8 @@ public:
 
 } // namespace
 
-void installDesktopServices() {
+void installDesktopServices()
+{
     static DesktopMessageBox messages;
     static DesktopFileDialog files;
     static SystemClock systemClock;

@@ -2,7 +2,8 @@
 
 namespace platform {
 
-Services& services() {
+Services& services()
+{
     static Services current;
     return current;
 }

@@ -24,25 +24,32 @@ struct Services {
 
 Services& services();
 
-inline MessageBox& messageBox() {
+inline MessageBox& messageBox()
+{
     return *services().messageBox;
 }
-inline FileDialog& fileDialog() {
+inline FileDialog& fileDialog()
+{
     return *services().fileDialog;
 }
-inline Clock& clock() {
+inline Clock& clock()
+{
     return *services().clock;
 }
-inline Launcher& launcher() {
+inline Launcher& launcher()
+{
     return *services().launcher;
 }
-inline Printer& printer() {
+inline Printer& printer()
+{
     return *services().printer;
 }
-inline OnlineCheck& onlineCheck() {
+inline OnlineCheck& onlineCheck()
+{
     return *services().onlineCheck;
 }
-inline WebSearch& webSearch() {
+inline WebSearch& webSearch()
+{
     return *services().webSearch;
 }
 

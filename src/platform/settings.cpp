@@ -5,7 +5,8 @@
 
 namespace platform {
 
-std::unique_ptr<QSettings> userSettings() {
+std::unique_ptr<QSettings> userSettings()
+{
     const QString appName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Zorvane"), appName);

@@ -9,7 +9,8 @@
 namespace {
 
 LinkLabel* pageLink(const QString& objectName, const QString& text, const QString& page,
-                    QWidget* parent) {
+                    QWidget* parent)
+{
     auto* label = new LinkLabel(objectName, text, parent);
     QObject::connect(label, &LinkLabel::clicked, label, [page] { OpenProductPage(page); });
     return label;
@@ -17,14 +18,16 @@ LinkLabel* pageLink(const QString& objectName, const QString& text, const QStrin
 
 } // namespace
 
-LinkLabel* makeHomeAdvert(const QString& objectName, QWidget* parent) {
+LinkLabel* makeHomeAdvert(const QString& objectName, QWidget* parent)
+{
     return pageLink(objectName,
                     QStringLiteral("Free numerology readings and a dictionary of numbers, "
                                    "any time you like: visit zorvane.example"),
                     pages::homePage, parent);
 }
 
-QGroupBox* makeBrandFrame(QWidget* parent) {
+QGroupBox* makeBrandFrame(QWidget* parent)
+{
     auto* frame = new QGroupBox(QStringLiteral("For website owners"), parent);
     frame->setObjectName(QStringLiteral("fraFullBrand"));
     auto* layout = new QVBoxLayout(frame);

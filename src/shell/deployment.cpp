@@ -5,7 +5,8 @@
 namespace deployment {
 namespace {
 
-QString setting(const QString& key, const QString& fallback) {
+QString setting(const QString& key, const QString& fallback)
+{
     return platform::userSettings()
         ->value(QStringLiteral("Deployment/") + key, fallback)
         .toString();
@@ -13,33 +14,40 @@ QString setting(const QString& key, const QString& fallback) {
 
 } // namespace
 
-QString appTitle() {
+QString appTitle()
+{
     return QStringLiteral("QV Zorvane v2.20");
 }
 
-QString makerSite() {
+QString makerSite()
+{
     return setting(QStringLiteral("MakerSite"), QStringLiteral("https://www.zorvane.example/"));
 }
 
-QString productPageScript() {
+QString productPageScript()
+{
     return setting(QStringLiteral("ProductPageScript"),
                    QStringLiteral("https://www.zorvane.example/pellara.php"));
 }
 
-QString searchEngine() {
+QString searchEngine()
+{
     return setting(QStringLiteral("SearchEngine"),
                    QStringLiteral("https://search.zorvane.example/search?q="));
 }
 
-QString publisherId() {
+QString publisherId()
+{
     return setting(QStringLiteral("PublisherId"), QStringLiteral("zorvane-pellara"));
 }
 
-QString footerAddress() {
+QString footerAddress()
+{
     return setting(QStringLiteral("FooterAddress"), QStringLiteral("https://www.zorvane.example"));
 }
 
-QString dictionaryPassword() {
+QString dictionaryPassword()
+{
     return setting(QStringLiteral("DictionaryPassword"), QStringLiteral("Pellara-2.20-Lexicon"));
 }
 

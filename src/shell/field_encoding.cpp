@@ -11,7 +11,8 @@ constexpr int fieldShift = 85;
 
 // The 256 characters of the code page by byte value. Bytes the code page leaves
 // undefined map to the C1 control of the same value, as Windows does.
-const QString& ansiTable() {
+const QString& ansiTable()
+{
     static const QString table = [] {
         std::array<char, 256> all;
         std::iota(all.begin(), all.end(), char(0));
@@ -22,7 +23,8 @@ const QString& ansiTable() {
 
 } // namespace
 
-QByteArray toAnsi(QStringView text) {
+QByteArray toAnsi(QStringView text)
+{
     const QString& table = ansiTable();
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -34,12 +36,14 @@ QByteArray toAnsi(QStringView text) {
             continue;
         }
         const qsizetype b = table.indexOf(c, 0x80);
-        if (b >= 0x80 && b < 0xA0) bytes.append(char(b));
+        if (b >= 0x80 && b < 0xA0)
+            bytes.append(char(b));
     }
     return bytes;
 }
 
-QString fromAnsi(QByteArrayView bytes) {
+QString fromAnsi(QByteArrayView bytes)
+{
     const QString& table = ansiTable();
     QString text;
     text.reserve(bytes.size());
@@ -48,26 +52,32 @@ QString fromAnsi(QByteArrayView bytes) {
     return text;
 }
 
-QByteArray encodeFieldBytes(QByteArrayView ansi) {
+QByteArray encodeFieldBytes(QByteArrayView ansi)
+{
     QByteArray out;
     out.reserve(ansi.size());
     for (char b : ansi)
-        if (uchar(b) <= 255 - fieldShift) out.append(char(uchar(b) + fieldShift));
+        if (uchar(b) <= 255 - fieldShift)
+            out.append(char(uchar(b) + fieldShift));
     return out;
 }
 
-QByteArray decodeFieldBytes(QByteArrayView ansi) {
+QByteArray decodeFieldBytes(QByteArrayView ansi)
+{
     QByteArray out;
     out.reserve(ansi.size());
     for (char b : ansi)
-        if (uchar(b) >= fieldShift) out.append(char(uchar(b) - fieldShift));
+        if (uchar(b) >= fieldShift)
+            out.append(char(uchar(b) - fieldShift));
     return out;
 }
 
-QString EncodeField(QStringView text) {
+QString EncodeField(QStringView text)
+{
     return fromAnsi(encodeFieldBytes(toAnsi(text)));
 }
 
-QString DecodeField(QStringView text) {
+QString DecodeField(QStringView text)
+{
     return fromAnsi(decodeFieldBytes(toAnsi(text)));
 }

@@ -6,13 +6,16 @@
 // reach "the" frmMain the way the windows refer to one another.
 template <class Form> class FormInstance {
 public:
-    static Form* instance() {
-        if (!current) new Form;
+    static Form* instance()
+    {
+        if (!current)
+            new Form;
         return current;
     }
     static Form* loaded() { return current; }
     // Hides the window and lets it go; the next instance() loads a fresh one.
-    static void unload() {
+    static void unload()
+    {
         if (Form* form = std::exchange(current, nullptr)) {
             form->hide();
             form->deleteLater();
@@ -21,8 +24,10 @@ public:
 
 protected:
     FormInstance() { current = static_cast<Form*>(this); }
-    ~FormInstance() {
-        if (current == static_cast<Form*>(this)) current = nullptr;
+    ~FormInstance()
+    {
+        if (current == static_cast<Form*>(this))
+            current = nullptr;
     }
 
 private:

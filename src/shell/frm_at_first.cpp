@@ -19,7 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-frmAtFirst::frmAtFirst() {
+frmAtFirst::frmAtFirst()
+{
     setObjectName(QStringLiteral("frmAtFirst"));
     setWindowTitle(deployment::appTitle());
 
@@ -60,16 +61,19 @@ frmAtFirst::frmAtFirst() {
     resize(440, sizeHint().height());
 }
 
-std::function<void()>& frmAtFirst::dictionaryOpener() {
+std::function<void()>& frmAtFirst::dictionaryOpener()
+{
     static std::function<void()> opener;
     return opener;
 }
 
-QString frmAtFirst::dictionaryPath() {
+QString frmAtFirst::dictionaryPath()
+{
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numerology.dll"));
 }
 
-void frmAtFirst::proceed() {
+void frmAtFirst::proceed()
+{
     if (optChoice[0]->isChecked()) {
         frmMain::instance()->show();
         unload();
@@ -83,7 +87,8 @@ void frmAtFirst::proceed() {
     }
 }
 
-void frmAtFirst::closeEvent(QCloseEvent* event) {
+void frmAtFirst::closeEvent(QCloseEvent* event)
+{
     event->accept();
     EndProgram();
 }

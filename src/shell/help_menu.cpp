@@ -8,20 +8,23 @@
 
 namespace {
 
-QAction* addItem(QMenu* menu, const QString& name, const QString& caption) {
+QAction* addItem(QMenu* menu, const QString& name, const QString& caption)
+{
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     return action;
 }
 
-void addPageItem(QMenu* menu, const QString& name, const QString& caption, const QString& page) {
+void addPageItem(QMenu* menu, const QString& name, const QString& caption, const QString& page)
+{
     QObject::connect(addItem(menu, name, caption), &QAction::triggered, menu,
                      [page] { OpenProductPage(page); });
 }
 
 } // namespace
 
-QMenu* addHelpMenu(QMainWindow* window, const QString& updateCaption) {
+QMenu* addHelpMenu(QMainWindow* window, const QString& updateCaption)
+{
     QMenu* menu = window->menuBar()->addMenu(QStringLiteral("&Help"));
     menu->setObjectName(QStringLiteral("mnuHelp"));
     addPageItem(menu, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), pages::help);

@@ -7,7 +7,8 @@
 #include <QApplication>
 #include <QIcon>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     // Windows come and go (the entry window hides while a reading is open); only
     // EndProgram ends the run.
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     programEndAction() = [] { QCoreApplication::exit(0); };
     platform::installDesktopServices();
     SingleInstance instance;
-    if (!startUp(instance)) return 0;
+    if (!startUp(instance))
+        return 0;
     return app.exec();
 }

@@ -6,7 +6,8 @@
 #include "shell/single_instance.h"
 #include "shell/update_reminder.h"
 
-bool startUp(SingleInstance& instance) {
+bool startUp(SingleInstance& instance)
+{
     if (!instance.acquire()) {
         platform::messageBox().information(QStringLiteral("Application is already running"));
         EndProgram();

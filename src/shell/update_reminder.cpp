@@ -9,21 +9,25 @@ namespace {
 
 constexpr int quietDays = 14;
 
-QString settingKey() {
+QString settingKey()
+{
     return QStringLiteral("Settings/") + EncodeField(QStringLiteral("LastUpdateReminder"));
 }
 
-void storeDate(QDate date) {
+void storeDate(QDate date)
+{
     platform::userSettings()->setValue(settingKey(), EncodeField(shortDateText(date)));
 }
 
 } // namespace
 
-QString shortDateText(QDate date, const QLocale& locale) {
+QString shortDateText(QDate date, const QLocale& locale)
+{
     return locale.toString(date, QLocale::ShortFormat);
 }
 
-QDate readShortDate(const QString& text, QDate today, const QLocale& locale) {
+QDate readShortDate(const QString& text, QDate today, const QLocale& locale)
+{
     QDate date = locale.toDate(text, QLocale::ShortFormat);
     if (!date.isValid() || locale.dateFormat(QLocale::ShortFormat).contains(QLatin1String("yyyy")))
         return date;
@@ -35,7 +39,8 @@ QDate readShortDate(const QString& text, QDate today, const QLocale& locale) {
     return date;
 }
 
-void UpdateReminder() {
+void UpdateReminder()
+{
     const QDate today = platform::clock().today();
     const QString stored = DecodeField(platform::userSettings()->value(settingKey()).toString());
     const QDate last = readShortDate(stored, today);
@@ -45,10 +50,12 @@ void UpdateReminder() {
         storeDate(today);
         return;
     }
-    if (qAbs(today.daysTo(last)) <= quietDays) return;
+    if (qAbs(today.daysTo(last)) <= quietDays)
+        return;
     const bool check = platform::messageBox().question(
         QStringLiteral("There maybe an update to this software available\r"
                        "Do you want to check for an update?"));
     storeDate(today);
-    if (check) OpenProductPage(pages::download);
+    if (check)
+        OpenProductPage(pages::download);
 }

@@ -12,7 +12,8 @@
 
 namespace {
 
-QLabel* textLabel(const QString& name, const QString& text, QWidget* parent) {
+QLabel* textLabel(const QString& name, const QString& text, QWidget* parent)
+{
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setWordWrap(true);
@@ -22,7 +23,8 @@ QLabel* textLabel(const QString& name, const QString& text, QWidget* parent) {
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent)
+{
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(deployment::appTitle());
 
@@ -77,7 +79,8 @@ frmAbout::frmAbout(QWidget* parent)
     setMinimumWidth(480);
 }
 
-void frmAbout::showModal(QWidget* parent) {
+void frmAbout::showModal(QWidget* parent)
+{
     frmAbout about(parent);
     about.exec();
 }

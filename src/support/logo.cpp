@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-QPixmap zorvaneLogo(int size) {
+QPixmap zorvaneLogo(int size)
+{
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -18,7 +18,8 @@ class TestNumerologyWindow : public QObject {
     std::unique_ptr<TestEnvironment> env;
 
     // JOHN LEE SMITH, 29 November 1999, accepted with Next.
-    frmNumerology* openReadings() {
+    frmNumerology* openReadings()
+    {
         frmMain* entry = frmMain::instance();
         entry->show();
         entry->txtFirstName->setText("JOHN");
@@ -33,12 +34,14 @@ class TestNumerologyWindow : public QObject {
 
 private slots:
     void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup() {
+    void cleanup()
+    {
         unloadAllWindows();
         env.reset();
     }
 
-    void hasEveryNumberButton_data() {
+    void hasEveryNumberButton_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         const char* buttons[][2] = {
@@ -69,7 +72,8 @@ private slots:
         for (const auto& [name, caption] : buttons)
             QTest::newRow(name) << name << caption;
     }
-    void hasEveryNumberButton() {
+    void hasEveryNumberButton()
+    {
         QFETCH(QString, name);
         QFETCH(QString, caption);
         frmNumerology* form = openReadings();
@@ -81,7 +85,8 @@ private slots:
         QVERIFY(found[0]->isVisible());
     }
 
-    void designLayoutOfTheHiddenFrames() {
+    void designLayoutOfTheHiddenFrames()
+    {
         frmNumerology* form = openReadings();
         QCOMPARE(form->windowTitle(), QStringLiteral("QV Pellara Software"));
         auto* labels = child<QGroupBox>(form, "fraAllLabels");
@@ -106,7 +111,8 @@ private slots:
                  QStringLiteral("Check for Software &Update"));
     }
 
-    void backWithTheButtonEmptiesTheNames() {
+    void backWithTheButtonEmptiesTheNames()
+    {
         QPointer<frmNumerology> form = openReadings();
         QTest::mouseClick(form->cmdBack, Qt::LeftButton);
         QTRY_VERIFY(form.isNull());
@@ -115,7 +121,8 @@ private slots:
         QCOMPARE(entry->fields(), (PersonFields{"", "", "", "November", "29", "1999"}));
     }
 
-    void backFromTheMenuKeepsThem() {
+    void backFromTheMenuKeepsThem()
+    {
         QPointer<frmNumerology> form = openReadings();
         child<QAction>(form, "mnuBack")->trigger();
         QTRY_VERIFY(form.isNull());
@@ -124,7 +131,8 @@ private slots:
         QCOMPARE(entry->fields(), (PersonFields{"JOHN", "LEE", "SMITH", "November", "29", "1999"}));
     }
 
-    void reopeningKeepsNumbersButResetsLabels() {
+    void reopeningKeepsNumbersButResetsLabels()
+    {
         frmNumerology* form = openReadings();
         numerologyState().LifePathNumber = 5;
         numerologyState().labels["lblLifePath"] = "5";
@@ -137,13 +145,15 @@ private slots:
         QCOMPARE(numerologyState().LifePathNumber, 5);
     }
 
-    void exitEndsTheProgram_data() {
+    void exitEndsTheProgram_data()
+    {
         QTest::addColumn<QString>("how");
         QTest::newRow("button") << "cmdExit";
         QTest::newRow("menu") << "mnuExit";
         QTest::newRow("close box") << "close";
     }
-    void exitEndsTheProgram() {
+    void exitEndsTheProgram()
+    {
         QFETCH(QString, how);
         QPointer<frmNumerology> form = openReadings();
         QPointer<frmMain> entry = frmMain::loaded();
@@ -156,7 +166,8 @@ private slots:
         QTRY_VERIFY(form.isNull() && entry.isNull());
     }
 
-    void donateAndLinksOpenPages() {
+    void donateAndLinksOpenPages()
+    {
         frmNumerology* form = openReadings();
         QTest::mouseClick(form->cmdDonate, Qt::LeftButton);
         child<QAction>(form, "mnuDonate")->trigger();

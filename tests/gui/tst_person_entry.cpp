@@ -18,7 +18,8 @@
 
 namespace {
 
-QUrl page(const QString& key) {
+QUrl page(const QString& key)
+{
     return QUrl("https://www.zorvane.example/pellara.php?page=" + key);
 }
 
@@ -28,16 +29,19 @@ class TestPersonEntry : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
-    frmMain* openEntry() {
+    frmMain* openEntry()
+    {
         frmMain* form = frmMain::instance();
         form->show();
         form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form)) return nullptr;
+        if (!QTest::qWaitForWindowActive(form))
+            return nullptr;
         return form;
     }
 
     static void fill(frmMain* form, const QString& first, const QString& last, int day, int month,
-                     int year) {
+                     int year)
+    {
         form->txtFirstName->setText(first);
         form->txtLastName->setText(last);
         form->cboDate->setCurrentIndex(day);
@@ -47,12 +51,14 @@ class TestPersonEntry : public QObject {
 
 private slots:
     void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup() {
+    void cleanup()
+    {
         unloadAllWindows();
         env.reset();
     }
 
-    void loadsWithItsListsAndFirstDate() {
+    void loadsWithItsListsAndFirstDate()
+    {
         frmMain* form = openEntry();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QStringLiteral("QV Pellara Software"));
@@ -73,7 +79,8 @@ private slots:
                  QStringLiteral("&Check for Software Update"));
     }
 
-    void typedSmallLettersBecomeCapitals_data() {
+    void typedSmallLettersBecomeCapitals_data()
+    {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("john") << "john"
@@ -83,7 +90,8 @@ private slots:
         QTest::newRow("digits, blanks, punctuation") << "o'neil 2-b"
                                                      << "O'NEIL 2-B";
     }
-    void typedSmallLettersBecomeCapitals() {
+    void typedSmallLettersBecomeCapitals()
+    {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         frmMain* form = openEntry();
@@ -93,7 +101,8 @@ private slots:
         }
     }
 
-    void pastedTextKeepsSmallLetters() {
+    void pastedTextKeepsSmallLetters()
+    {
         frmMain* form = openEntry();
         QGuiApplication::clipboard()->setText(QStringLiteral("mary"));
         form->txtFirstName->setFocus();
@@ -101,7 +110,8 @@ private slots:
         QCOMPARE(form->txtFirstName->text(), QStringLiteral("mary"));
     }
 
-    void nextReportsTheFirstProblem_data() {
+    void nextReportsTheFirstProblem_data()
+    {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<int>("day");
@@ -133,7 +143,8 @@ private slots:
                                   << "Please Enter Correct Date Or Month !"
                                   << "cmdNext";
     }
-    void nextReportsTheFirstProblem() {
+    void nextReportsTheFirstProblem()
+    {
         QFETCH(QString, first);
         QFETCH(QString, last);
         QFETCH(int, day);
@@ -150,12 +161,14 @@ private slots:
         QVERIFY(!frmNumerology::loaded());
     }
 
-    void nextOpensTheReadingWindow_data() {
+    void nextOpensTheReadingWindow_data()
+    {
         QTest::addColumn<bool>("byMenu");
         QTest::newRow("button") << false;
         QTest::newRow("menu") << true;
     }
-    void nextOpensTheReadingWindow() {
+    void nextOpensTheReadingWindow()
+    {
         QFETCH(bool, byMenu);
         frmMain* form = openEntry();
         fill(form, "  ", "SMITH ", 28, 1, 100); // 29 February 2000; blank first name passes
@@ -173,13 +186,15 @@ private slots:
         QCOMPARE(form->txtFirstName->text(), QStringLiteral("  ")); // the fields stay as typed
     }
 
-    void exitEndsTheProgram_data() {
+    void exitEndsTheProgram_data()
+    {
         QTest::addColumn<QString>("how");
         QTest::newRow("button") << "cmdExit";
         QTest::newRow("menu") << "mnuExit";
         QTest::newRow("close box") << "close";
     }
-    void exitEndsTheProgram() {
+    void exitEndsTheProgram()
+    {
         QFETCH(QString, how);
         QPointer<frmMain> form = openEntry();
         if (how == u"cmdExit")
@@ -192,7 +207,8 @@ private slots:
         QVERIFY(!frmMain::loaded());
     }
 
-    void aboutIsModalAndItsLinksOpenPages() {
+    void aboutIsModalAndItsLinksOpenPages()
+    {
         frmMain* form = openEntry();
         bool checked = false;
         whenModal([&](QWidget* modal) {
@@ -218,7 +234,8 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void menusAndLabelsOpenProductPages() {
+    void menusAndLabelsOpenProductPages()
+    {
         frmMain* form = openEntry();
         for (const char* item : {"mnuOnline", "mnuVisit", "mnuUpdate", "mnuDonate", "mnuMakeMoney"})
             child<QAction>(form, item)->trigger();
@@ -230,7 +247,8 @@ private slots:
                               page("co-brand"), page("fully-branded")}));
     }
 
-    void loadingRunsTheUpdateReminder() {
+    void loadingRunsTheUpdateReminder()
+    {
         const QDate today = env->clock.date;
         env->clock.date = today.addDays(-20);
         UpdateReminder();

@@ -13,7 +13,8 @@ class TestSingleInstance : public QObject {
     QTemporaryDir runtimeDir;
     QTemporaryDir configDir;
 
-    static bool lockHeldElsewhere() {
+    static bool lockHeldElsewhere()
+    {
         QLockFile probe(SingleInstance::lockPath());
         probe.setStaleLockTime(0);
         if (probe.tryLock(0)) {
@@ -23,7 +24,8 @@ class TestSingleInstance : public QObject {
         return true;
     }
 
-    void startProgram(QProcess& program) {
+    void startProgram(QProcess& program)
+    {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
         environment.insert("XDG_CONFIG_HOME", configDir.path());
@@ -33,13 +35,15 @@ class TestSingleInstance : public QObject {
     }
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         QVERIFY(QFile::exists(qEnvironmentVariable("ZORVANE_BIN")));
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
     void cleanup() { unloadAllWindows(); }
 
-    void secondCopyRefusedThenStartsAfterTheFirstIsKilled() {
+    void secondCopyRefusedThenStartsAfterTheFirstIsKilled()
+    {
         TestEnvironment env;
         QProcess first;
         startProgram(first);
@@ -62,7 +66,8 @@ private slots:
         QVERIFY(frmAtFirst::loaded() && frmAtFirst::loaded()->isVisible());
     }
 
-    void aCopyStartedAfterAKilledOneRuns() {
+    void aCopyStartedAfterAKilledOneRuns()
+    {
         QProcess first;
         startProgram(first);
         QTRY_VERIFY_WITH_TIMEOUT(lockHeldElsewhere(), 15000);

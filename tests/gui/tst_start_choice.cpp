@@ -18,20 +18,24 @@ class TestStartChoice : public QObject {
     QTemporaryDir runtimeDir;
     SingleInstance instance;
 
-    frmAtFirst* start() {
-        if (!startUp(instance)) return nullptr;
+    frmAtFirst* start()
+    {
+        if (!startUp(instance))
+            return nullptr;
         return frmAtFirst::loaded();
     }
 
 private slots:
     void initTestCase() { qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit()); }
     void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup() {
+    void cleanup()
+    {
         unloadAllWindows();
         env.reset();
     }
 
-    void startUpShowsTheChoice() {
+    void startUpShowsTheChoice()
+    {
         frmAtFirst* form = start();
         QVERIFY(form);
         QVERIFY(form->isVisible());
@@ -48,7 +52,8 @@ private slots:
         QVERIFY(env->messages.shown.isEmpty()); // first start: no reminder
     }
 
-    void proceedWithReadingOpensTheEntryWindow() {
+    void proceedWithReadingOpensTheEntryWindow()
+    {
         QPointer<frmAtFirst> form = start();
         QTest::mouseClick(form->cmdProceed, Qt::LeftButton);
         QVERIFY(frmMain::loaded());
@@ -57,29 +62,32 @@ private slots:
         QVERIFY(frmMain::loaded()); // unloading the start choice this way does not end the run
     }
 
-    void proceedWithDictionaryMissingShowsMessage() {
+    void proceedWithDictionaryMissingShowsMessage()
+    {
         frmAtFirst* form = start();
         QVERIFY(!QFile::exists(frmAtFirst::dictionaryPath()));
         clickOption(form->optChoice[1]);
         QVERIFY(form->optChoice[1]->isChecked());
         QTest::mouseClick(form->cmdProceed, Qt::LeftButton);
-        const QList<ShownMessage> expected{
-            {ShownMessage::Critical, "Files Needed To Run ZI Vire Zodiduvuvo Zeruriruvi Is "
-                                     "Missing\rPlease Reinstall Software."}};
+        const QList<ShownMessage> expected{{ShownMessage::Critical,
+                                            "Files Needed To Run ZI Vire Zodiduvuvo Zeruriruvi Is "
+                                            "Missing\rPlease Reinstall Software."}};
         QCOMPARE(env->messages.shown, expected);
         QVERIFY(form->isVisible());
         QCOMPARE(frmAtFirst::loaded(), form);
         QVERIFY(!frmMain::loaded());
     }
 
-    void closeBoxEndsTheProgram() {
+    void closeBoxEndsTheProgram()
+    {
         QPointer<frmAtFirst> form = start();
         form->close();
         QTRY_VERIFY(form.isNull());
         QVERIFY(!frmMain::loaded());
     }
 
-    void linkLabelsOpenTheirPages_data() {
+    void linkLabelsOpenTheirPages_data()
+    {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("page");
         QTest::newRow("advert") << "Label61"
@@ -89,7 +97,8 @@ private slots:
         QTest::newRow("full brand") << "lblFullBrand"
                                     << "fully-branded";
     }
-    void linkLabelsOpenTheirPages() {
+    void linkLabelsOpenTheirPages()
+    {
         QFETCH(QString, label);
         QFETCH(QString, page);
         frmAtFirst* form = start();
@@ -99,7 +108,8 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
-    void pageAddressFollowsTheDeploymentSetting() {
+    void pageAddressFollowsTheDeploymentSetting()
+    {
         platform::userSettings()->setValue("Deployment/ProductPageScript",
                                            "https://brand.example/p.php");
         frmAtFirst* form = start();

@@ -5,7 +5,8 @@
 class TestHelpers : public QObject {
     Q_OBJECT
 private slots:
-    void letterValue_data() {
+    void letterValue_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         const char* rows[] = {"AJS", "BKT", "CLU", "DMV", "ENW", "FOX", "GPY", "HQZ", "IR"};
@@ -19,13 +20,15 @@ private slots:
         QTest::newRow("blank") << " " << 0;
         QTest::newRow("accented") << "\u00C9" << 0;
     }
-    void letterValue() {
+    void letterValue()
+    {
         QFETCH(QString, text);
         QFETCH(int, value);
         QCOMPARE(LetterValue(text), value);
     }
 
-    void nameValue_data() {
+    void nameValue_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         QTest::newRow("JOHN SMITH") << "JOHN SMITH" << 44;
@@ -33,21 +36,24 @@ private slots:
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("mixed") << "O'NEIL-Ã9" << 6 + 5 + 5 + 9 + 3;
     }
-    void nameValue() {
+    void nameValue()
+    {
         QFETCH(QString, text);
         QFETCH(int, value);
         QCOMPARE(NameValue(text), value);
     }
 
     // A box can hold 32767 characters; the sum must not wrap or go negative.
-    void nameValueOfTheLongestNameStaysExact() {
+    void nameValueOfTheLongestNameStaysExact()
+    {
         const QString longest(32767, QChar(u'I'));
         QCOMPARE(NameValue(longest), 32767 * 9);
         int total = NameValue(longest);
         QCOMPARE(ReduceNumber(total), 9);
     }
 
-    void monthValue_data() {
+    void monthValue_data()
+    {
         QTest::addColumn<QString>("month");
         QTest::addColumn<int>("value");
         const char* names[] = {"January",   "February", "March",    "April",
@@ -63,13 +69,15 @@ private slots:
         QTest::newRow("13") << "13" << 0;
         QTest::newRow("leading zero") << "09" << 0;
     }
-    void monthValue() {
+    void monthValue()
+    {
         QFETCH(QString, month);
         QFETCH(int, value);
         QCOMPARE(MonthValue(month), value);
     }
 
-    void reduceNumber_data() {
+    void reduceNumber_data()
+    {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("result");
         QTest::newRow("11 kept") << 11 << 11;
@@ -88,7 +96,8 @@ private slots:
         QTest::newRow("7") << 7 << 7;
         QTest::newRow("32767") << 32767 << 7;
     }
-    void reduceNumber() {
+    void reduceNumber()
+    {
         QFETCH(int, n);
         QFETCH(int, result);
         int argument = n;
@@ -96,7 +105,8 @@ private slots:
         QCOMPARE(argument, result);
     }
 
-    void reduceDigits_data() {
+    void reduceDigits_data()
+    {
         QTest::addColumn<QString>("digits");
         QTest::addColumn<int>("full");
         QTest::addColumn<int>("once");
@@ -113,7 +123,8 @@ private slots:
         QTest::newRow("empty") << "" << 0 << 0;
         QTest::newRow("long run of nines") << QString(32767, QChar(u'9')) << 9 << 27;
     }
-    void reduceDigits() {
+    void reduceDigits()
+    {
         QFETCH(QString, digits);
         QFETCH(int, full);
         QFETCH(int, once);

@@ -5,7 +5,8 @@
 class TestValidatePerson : public QObject {
     Q_OBJECT
 private slots:
-    void checksInOrder_data() {
+    void checksInOrder_data()
+    {
         QTest::addColumn<PersonFields>("fields");
         QTest::addColumn<int>("dayIndex");
         QTest::addColumn<int>("monthIndex");
@@ -57,7 +58,8 @@ private slots:
         QTest::newRow("30 April") << person("J", "S", "30", "April", "2000") << 29 << 3 << QString()
                                   << none;
     }
-    void checksInOrder() {
+    void checksInOrder()
+    {
         QFETCH(PersonFields, fields);
         QFETCH(int, dayIndex);
         QFETCH(int, monthIndex);
@@ -71,7 +73,8 @@ private slots:
         }
     }
 
-    void trimmedRecordDropsBlanks() {
+    void trimmedRecordDropsBlanks()
+    {
         const PersonFields typed{"  ", " ANN ", "LEE ", "May", " 5", "1980"};
         QCOMPARE(typed.trimmed(), (PersonFields{"", "ANN", "LEE", "May", "5", "1980"}));
     }

@@ -5,7 +5,8 @@
 class TestFieldEncoding : public QObject {
     Q_OBJECT
 private slots:
-    void encodesByteByByte_data() {
+    void encodesByteByByte_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("ansi");
         QTest::newRow("small letters") << "abc" << QByteArray("\xB6\xB7\xB8");
@@ -18,7 +19,8 @@ private slots:
         QTest::newRow("outside the code page dropped") << "\u03B1B" << QByteArray("\x97");
         QTest::newRow("empty") << "" << QByteArray();
     }
-    void encodesByteByByte() {
+    void encodesByteByByte()
+    {
         QFETCH(QString, text);
         QFETCH(QByteArray, ansi);
         QCOMPARE(toAnsi(EncodeField(text)), ansi);
@@ -26,24 +28,28 @@ private slots:
     }
 
     // '8', ':' and 'H' land on bytes the code page leaves undefined; they must survive.
-    void decodeUndoesEncode_data() {
+    void decodeUndoesEncode_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::newRow("name") << "JOHN SMITH";
         QTest::newRow("undefined bytes") << "8,:;H";
         QTest::newRow("date") << "12/28/1988";
         QTest::newRow("punctuation") << "O'NEIL-SMYTHE (JR.)";
     }
-    void decodeUndoesEncode() {
+    void decodeUndoesEncode()
+    {
         QFETCH(QString, text);
         QCOMPARE(DecodeField(EncodeField(text)), text);
     }
 
-    void decodeDropsCodesBelow85() {
+    void decodeDropsCodesBelow85()
+    {
         QCOMPARE(DecodeField(u"A\u2013"), QStringLiteral("A")); // en dash is byte 0x96
         QCOMPARE(decodeFieldBytes("\x54\x55\x56"), QByteArray("\x00\x01", 2));
     }
 
-    void codePageRoundTripsEveryByte() {
+    void codePageRoundTripsEveryByte()
+    {
         QByteArray all;
         for (int b = 0; b < 256; ++b)
             all.append(char(b));

@@ -17,20 +17,23 @@ class TestUpdateReminder : public QObject {
     Q_OBJECT
 
     // The one key the reminder keeps under "Settings", as stored.
-    static QString storedKey() {
+    static QString storedKey()
+    {
         auto settings = platform::userSettings();
         settings->beginGroup(QStringLiteral("Settings"));
         const QStringList keys = settings->childKeys();
         return keys.size() == 1 ? QStringLiteral("Settings/") + keys.first() : QString();
     }
-    static QString storedDate() {
+    static QString storedDate()
+    {
         return DecodeField(platform::userSettings()->value(storedKey()).toString());
     }
 
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void firstStartStoresTodayEncodedAndAsksNothing() {
+    void firstStartStoresTodayEncodedAndAsksNothing()
+    {
         TestEnvironment env;
         UpdateReminder();
         QVERIFY(env.messages.shown.isEmpty());
@@ -43,7 +46,8 @@ private slots:
         QCOMPARE(storedDate(), QStringLiteral("12/12/26"));
     }
 
-    void asksEveryFifteenDays_data() {
+    void asksEveryFifteenDays_data()
+    {
         QTest::addColumn<int>("daysSinceStored");
         QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<bool>("asked");
@@ -57,7 +61,8 @@ private slots:
         QTest::newRow("15 days ahead: clock set back")
             << -15 << QList<bool>{false} << true << false;
     }
-    void asksEveryFifteenDays() {
+    void asksEveryFifteenDays()
+    {
         QFETCH(int, daysSinceStored);
         QFETCH(QList<bool>, answers);
         QFETCH(bool, asked);
@@ -85,7 +90,8 @@ private slots:
     }
 
     // After No the count starts again from today.
-    void nextReminderComesFifteenDaysAfterTheLast() {
+    void nextReminderComesFifteenDaysAfterTheLast()
+    {
         TestEnvironment env;
         env.clock.date = QDate(2026, 1, 1);
         UpdateReminder();
@@ -99,13 +105,15 @@ private slots:
         QCOMPARE(env.messages.shown.size(), 2);
     }
 
-    void unreadableDateRestartsTheCount_data() {
+    void unreadableDateRestartsTheCount_data()
+    {
         QTest::addColumn<QString>("stored");
         QTest::newRow("not a date") << "someday";
         QTest::newRow("another locale's form") << "2026-11-01T00:00";
         QTest::newRow("empty") << "";
     }
-    void unreadableDateRestartsTheCount() {
+    void unreadableDateRestartsTheCount()
+    {
         QFETCH(QString, stored);
         TestEnvironment env;
         UpdateReminder();
@@ -121,7 +129,8 @@ private slots:
         QCOMPARE(env.messages.shown.size(), 1);
     }
 
-    void shortDatesReadInTheirLocale_data() {
+    void shortDatesReadInTheirLocale_data()
+    {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QDate>("date");
         const QLocale us(QLocale::English, QLocale::UnitedStates);
@@ -132,7 +141,8 @@ private slots:
         QTest::newRow("German") << german << QDate(2026, 2, 28);
         QTest::newRow("C locale") << QLocale::c() << QDate(2026, 6, 1);
     }
-    void shortDatesReadInTheirLocale() {
+    void shortDatesReadInTheirLocale()
+    {
         QFETCH(QLocale, locale);
         QFETCH(QDate, date);
         const QDate today(2026, 12, 12);

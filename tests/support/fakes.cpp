@@ -3,8 +3,10 @@
 #include <QPrinter>
 #include <QTextDocument>
 
-bool FakePrinter::print(const QTextDocument& document) {
-    if (pdfPath.isEmpty()) return false;
+bool FakePrinter::print(const QTextDocument& document)
+{
+    if (pdfPath.isEmpty())
+        return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);

@@ -15,11 +15,13 @@ struct ShownMessage {
 
 class FakeMessageBox : public platform::MessageBox {
 public:
-    void information(const QString& text) override {
+    void information(const QString& text) override
+    {
         shown.append({ShownMessage::Information, text});
     }
     void critical(const QString& text) override { shown.append({ShownMessage::Critical, text}); }
-    bool question(const QString& text) override {
+    bool question(const QString& text) override
+    {
         shown.append({ShownMessage::Question, text});
         return answers.isEmpty() ? false : answers.takeFirst();
     }
@@ -42,10 +44,12 @@ public:
 
 class FakeFileDialog : public platform::FileDialog {
 public:
-    QString openFileName(const platform::FileDialogOptions& options) override {
+    QString openFileName(const platform::FileDialogOptions& options) override
+    {
         return answer(options);
     }
-    QString saveFileName(const platform::FileDialogOptions& options) override {
+    QString saveFileName(const platform::FileDialogOptions& options) override
+    {
         return answer(options);
     }
 
@@ -53,7 +57,8 @@ public:
     QList<platform::FileDialogOptions> asked;
 
 private:
-    QString answer(const platform::FileDialogOptions& options) {
+    QString answer(const platform::FileDialogOptions& options)
+    {
         asked.append(options);
         return nextFiles.isEmpty() ? QString() : nextFiles.takeFirst();
     }
@@ -75,7 +80,8 @@ public:
 
 class FakeWebSearch : public platform::WebSearch {
 public:
-    void search(const QString& text, const QString& homePage) override {
+    void search(const QString& text, const QString& homePage) override
+    {
         searches.append({text, homePage});
     }
     QList<QStringList> searches;

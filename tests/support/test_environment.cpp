@@ -2,12 +2,14 @@
 
 #include <QSettings>
 
-TestEnvironment::TestEnvironment() {
+TestEnvironment::TestEnvironment()
+{
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
     platform::services() = {&messages, &files, &clock, &launcher, &printer, &online, &webSearch};
 }
 
-TestEnvironment::~TestEnvironment() {
+TestEnvironment::~TestEnvironment()
+{
     platform::services() = {};
 }

@@ -1,0 +1,96 @@
+// zorvane-reading: the readings of the reading window, without a window.
+#include "cli/reading_output.h"
+#include "numerology/numbers.h"
+#include "person/date_lists.h"
+#include "person/validate_person.h"
+#include "reading/recorded_readings.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+constexpr int badInput = 2;
+
+int fail(const QString& message)
+{
+    QTextStream(stderr) << message << Qt::endl;
+    return badInput;
+}
+
+// A list text the window's list does not hold cannot be picked there: it counts as none.
+QString listed(const QString& text, const QStringList& list)
+{
+    return list.contains(text) ? text : QString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Numerology readings on the command line."));
+    parser.addHelpOption();
+    const QCommandLineOption first(QStringLiteral("first"), "First name.", "NAME");
+    const QCommandLineOption middle(QStringLiteral("middle"), "Middle name.", "NAME");
+    const QCommandLineOption last(QStringLiteral("last"), "Last name.", "NAME");
+    const QCommandLineOption day(QStringLiteral("day"), "Day of birth, 1 to 31.", "DAY");
+    const QCommandLineOption month(QStringLiteral("month"), "Month of birth, by name.", "MONTH");
+    const QCommandLineOption year(QStringLiteral("year"), "Year of birth, 1900 to 2050.", "YEAR");
+    const QCommandLineOption today(QStringLiteral("today"), "Today's date (YYYY-MM-DD).", "DATE");
+    const QCommandLineOption pasted(QStringLiteral("pasted"),
+                                    "Take the names exactly as given, as if pasted.");
+    const QCommandLineOption number(QStringLiteral("number"), "A number to read; repeatable.",
+                                    "NAME");
+    const QCommandLineOption format(QStringLiteral("format"), "text, html, rtf or json.", "FORMAT",
+                                    QStringLiteral("text"));
+    parser.addOptions({first, middle, last, day, month, year, today, pasted, number, format});
+    parser.process(app);
+
+    const auto name = [&](const QCommandLineOption& option) {
+        const QString text = parser.value(option);
+        return parser.isSet(pasted) ? text : asTyped(text);
+    };
+    const PersonFields fields{name(first),
+                              name(middle),
+                              name(last),
+                              listed(parser.value(month), monthNames()),
+                              listed(parser.value(day), dayTexts()),
+                              listed(parser.value(year), yearTexts())};
+    const auto problem = checkPerson(fields, int(dayTexts().indexOf(fields.day)),
+                                     int(monthNames().indexOf(fields.month)));
+    if (problem)
+        return fail(problem->message);
+
+    QDate date = QDate::currentDate();
+    if (parser.isSet(today)) {
+        date = QDate::fromString(parser.value(today), Qt::ISODate);
+        if (!date.isValid())
+            return fail(QStringLiteral("Please give today's date as YYYY-MM-DD."));
+    }
+    const QString outputFormat = parser.value(format);
+    if (!readingFormats().contains(outputFormat))
+        return fail(QStringLiteral("Unknown format: ") + outputFormat);
+
+    QList<const NumberEntry*> numbers;
+    for (const QString& id : parser.values(number)) {
+        const NumberEntry* entry = findNumber(id);
+        if (!entry)
+            return fail(QStringLiteral("Unknown number: ") + id);
+        numbers.append(entry);
+    }
+    if (numbers.isEmpty())
+        return fail(QStringLiteral("Please name the numbers to read with --number."));
+
+    NumerologyState& state = numerologyState();
+    RecordedReadings windows;
+    for (const NumberEntry* entry : numbers)
+        deliverReading(entry->run(fields, state, date), state.ComprehensiveMode, windows);
+
+    const QByteArray output = formatReadings(outputFormat, state, windows);
+    std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "numerology/date_numbers.h"
+
+#include "numerology/helpers.h"
+#include "numerology/number_reading.h"
+
+namespace {
+
+const QString group = QStringLiteral("date_numbers");
+
+// The Life Path's own step for day and year: the digit sum, and once more if it has
+// two digits; no master number is kept (29 gives 2, 2009 gives 2).
+int oneStep(int sum)
+{
+    return sum >= 10 ? digitSum(sum) : sum;
+}
+
+int lifePathOfTotal(int total)
+{
+    if (total == 11 || total == 22)
+        return total;
+    return oneStep(digitSum(total));
+}
+
+} // namespace
+
+std::optional<Reading> LifePath(const PersonFields& fields, NumerologyState& state, QDate)
+{
+    const int total = oneStep(digitSum(fields.day)) + monthNameValue(fields.month) +
+                      oneStep(digitSum(fields.year));
+    const int number = lifePathOfTotal(total);
+    state.LifePathNumber = number;
+    state.LifePathTotal = total;
+    state.labels[QStringLiteral("lblLifePath")] = QString::number(number);
+    if (state.CalculateOnly)
+        return std::nullopt;
+    return numberReading(QStringLiteral("LifePath Number"),
+                         QStringLiteral("Your LifePath Number is: ") + QString::number(number), 2,
+                         paragraph({group, "LifePath", "explanation", {}}),
+                         paragraph({group, "LifePath", "interpretation", QString::number(number)}));
+}
+
+std::optional<Reading> Birthday(const PersonFields& fields, NumerologyState& state, QDate)
+{
+    const QString day = fields.day.trimmed();
+    state.labels[QStringLiteral("lblBirthDay")] = day;
+    state.BirthdayNumber = day.toInt();
+    const QString number = QString::number(state.BirthdayNumber);
+    return numberReading(
+        QStringLiteral("BirthDay Number"), QStringLiteral("Your BirthDay Number is: ") + number,
+        headingBreaks(state.ComprehensiveMode), paragraph({group, "Birthday", "explanation", {}}),
+        paragraph({group, "Birthday", "interpretation", number}));
+}
+
+QList<TextKey> lifePathTexts()
+{
+    return QList<TextKey>{{group, "LifePath", "explanation", {}}} +
+           valueKeys(group, "LifePath", "interpretation", reducedValues());
+}
+
+QList<TextKey> birthdayTexts()
+{
+    QList<int> days;
+    for (int day = 1; day <= 31; ++day)
+        days.append(day);
+    return QList<TextKey>{{group, "Birthday", "explanation", {}}} +
+           valueKeys(group, "Birthday", "interpretation", days);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "reading/reading_text.h"
+
+// The five bold dark-cyan pieces of most readings: heading with the number, explanation,
+// interpretation, footer, and a closing pair of line breaks.
+Reading numberReading(const QString& caption, const QString& heading, int headingBreaks,
+                      const QString& explanation, const QString& interpretation);
+
+// Line breaks after a heading: one in the Comprehensive Reading, two otherwise.
+int headingBreaks(bool comprehensive);

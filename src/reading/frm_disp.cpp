@@ -1,0 +1,166 @@
+#include "reading/frm_disp.h"
+
+#include "numerology/frm_numerology.h"
+#include "platform/services.h"
+#include "reading/web_addresses.h"
+#include "shell/brand_widgets.h"
+#include "shell/end_program.h"
+#include "shell/link_label.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace {
+
+QString documentText(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QLabel* advert(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+class DesktopReadingWindows final : public ReadingWindows {
+public:
+    void showSingle(const Reading& reading) override
+    {
+        frmDisp* window = frmDisp::instance();
+        window->setWindowTitle(reading.caption);
+        window->append(reading.text);
+        window->exec();
+        frmDisp::unload(); // whichever way it closed, its text goes with it
+    }
+    RichTextModel& collection() override { return frmSaveDocument::instance()->text(); }
+};
+
+} // namespace
+
+ReadingWindow::ReadingWindow(const QString& name, const QString& exitCaption)
+{
+    setObjectName(name);
+    setWindowTitle(QStringLiteral("QV Pellara Software"));
+    setModal(true);
+
+    RTB = new QTextBrowser(this);
+    RTB->setObjectName(QStringLiteral("RTB"));
+    RTB->setOpenLinks(false);
+    connect(RTB, &QTextBrowser::anchorClicked, this,
+            [](const QUrl& url) { platform::launcher().open(url); });
+
+    cmdSave = button(QStringLiteral("cmdSave"), QStringLiteral("&Save"), this);
+    cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("&Print"), this);
+    cmdBack = button(QStringLiteral("cmdBack"), QStringLiteral("&Back"), this);
+    cmdExit = button(QStringLiteral("cmdExit"), exitCaption, this);
+    cmdBack->setDefault(true);
+    connect(cmdBack, &QPushButton::clicked, this, [this] {
+        unloadWindow();
+        if (frmNumerology* readings = frmNumerology::loaded())
+            readings->show();
+    });
+    connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdSave, cmdPrint})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    for (QPushButton* b : {cmdBack, cmdExit})
+        buttons->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RTB, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(makeHomeAdvert(QStringLiteral("Label61"), this));
+    layout->addWidget(advert(QStringLiteral("Label1"),
+                             QStringLiteral("Share your reading: save it and open it again any "
+                                            "time, or print it for a friend."),
+                             this));
+    layout->addWidget(advert(QStringLiteral("Label2"),
+                             QStringLiteral("More free readings and a numerology dictionary "
+                                            "wait for you at zorvane.example."),
+                             this));
+    resize(720, 600);
+}
+
+void ReadingWindow::append(const ReadingText& reading)
+{
+    model.append(reading);
+    stale = true;
+    if (isVisible())
+        refresh();
+}
+
+void ReadingWindow::refresh()
+{
+    if (!stale)
+        return;
+    stale = false;
+    QTextDocument* document = RTB->document();
+    document->clear();
+    QTextCursor cursor(document);
+    for (const ReadingPiece& run : model.runs()) {
+        QTextCharFormat format;
+        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+        format.setForeground(QColor(QRgb(run.color)));
+        cursor.insertText(documentText(run.text), format);
+    }
+    // Web addresses become links a click opens, as the rich text box detected them.
+    const QString plain = document->toPlainText();
+    for (const WebAddress& link : findWebAddresses(plain)) {
+        cursor.setPosition(int(link.start));
+        cursor.setPosition(int(link.start + link.length), QTextCursor::KeepAnchor);
+        QTextCharFormat anchor;
+        anchor.setAnchor(true);
+        anchor.setAnchorHref(link.url.toString());
+        anchor.setFontUnderline(true);
+        cursor.mergeCharFormat(anchor);
+    }
+    RTB->moveCursor(QTextCursor::Start);
+}
+
+void ReadingWindow::showEvent(QShowEvent* event)
+{
+    refresh();
+    QDialog::showEvent(event);
+}
+
+void ReadingWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    unloadWindow();
+}
+
+frmDisp::frmDisp()
+    : ReadingWindow(QStringLiteral("frmDisp"), QStringLiteral("&Exit"))
+{
+}
+
+frmSaveDocument::frmSaveDocument()
+    : ReadingWindow(QStringLiteral("frmSaveDocument"), QStringLiteral("E&xit"))
+{
+    text().setCaret(0);
+}
+
+ReadingWindows& readingWindows()
+{
+    static DesktopReadingWindows windows;
+    return windows;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "reading/reading_delivery.h"
+#include "reading/rich_text_model.h"
+#include "shell/form_instance.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QTextBrowser;
+
+// A reading in a rich text box, with Save, Print, Back and Exit. The same window serves
+// a single number (frmDisp) and the collected Comprehensive Reading (frmSaveDocument).
+class ReadingWindow : public QDialog {
+    Q_OBJECT
+public:
+    ReadingWindow(const QString& name, const QString& exitCaption);
+
+    RichTextModel& text() { return model; }
+    void append(const ReadingText& reading);
+    // Brings the shown document up to date with the text model.
+    void refresh();
+
+    QTextBrowser* RTB;
+    QPushButton* cmdSave;
+    QPushButton* cmdPrint;
+    QPushButton* cmdBack;
+    QPushButton* cmdExit;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    virtual void unloadWindow() = 0;
+
+private:
+    RichTextModel model;
+    bool stale = false;
+};
+
+class frmDisp : public ReadingWindow, public FormInstance<frmDisp> {
+    Q_OBJECT
+public:
+    frmDisp();
+
+protected:
+    void unloadWindow() override { unload(); }
+};
+
+class frmSaveDocument : public ReadingWindow, public FormInstance<frmSaveDocument> {
+    Q_OBJECT
+public:
+    frmSaveDocument();
+
+protected:
+    void unloadWindow() override { unload(); }
+};
+
+// The reading windows of the desktop program.
+ReadingWindows& readingWindows();
