@@ -10,23 +10,20 @@ namespace {
 
 QJsonObject stateJson(const NumerologyState& state)
 {
-    return {{"LifePathNumber", state.LifePathNumber},
-            {"LifePathTotal", state.LifePathTotal},
-            {"BirthdayNumber", state.BirthdayNumber},
-            {"DestinyNumber", state.DestinyNumber},
-            {"DestinyTotal", state.DestinyTotal},
-            {"SoulUrgeNumber", state.SoulUrgeNumber},
-            {"SoulUrgeTotal", state.SoulUrgeTotal},
-            {"InnerDreamsNumber", state.InnerDreamsNumber},
-            {"InnerDreamsTotal", state.InnerDreamsTotal}};
+    return {
+        {"LifePathNumber", state.LifePathNumber},    {"LifePathTotal", state.LifePathTotal},
+        {"BirthdayNumber", state.BirthdayNumber},    {"DestinyNumber", state.DestinyNumber},
+        {"DestinyTotal", state.DestinyTotal},        {"SoulUrgeNumber", state.SoulUrgeNumber},
+        {"SoulUrgeTotal", state.SoulUrgeTotal},      {"InnerDreamsNumber", state.InnerDreamsNumber},
+        {"InnerDreamsTotal", state.InnerDreamsTotal}};
 }
 
 QJsonArray runsJson(const ReadingText& runs)
 {
     QJsonArray array;
     for (const ReadingPiece& run : runs)
-        array.append(QJsonObject{
-            {"text", run.text}, {"bold", run.bold}, {"color", colorName(run.color)}});
+        array.append(
+            QJsonObject{{"text", run.text}, {"bold", run.bold}, {"color", colorName(run.color)}});
     return array;
 }
 
@@ -40,9 +37,8 @@ QByteArray json(const NumerologyState& state, const RecordedReadings& windows)
         document.append(QJsonObject{{"window", window.name},
                                     {"caption", window.caption},
                                     {"runs", runsJson(window.text.runs())}});
-    return QJsonDocument(QJsonObject{{"state", stateJson(state)},
-                                     {"labels", labels},
-                                     {"document", document}})
+    return QJsonDocument(
+               QJsonObject{{"state", stateJson(state)}, {"labels", labels}, {"document", document}})
         .toJson(QJsonDocument::Indented);
 }
 

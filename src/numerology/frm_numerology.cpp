@@ -2,9 +2,9 @@
 
 #include "numerology/numbers.h"
 #include "numerology/window_state.h"
+#include "person/frm_main.h"
 #include "platform/services.h"
 #include "reading/frm_disp.h"
-#include "person/frm_main.h"
 #include "shell/brand_widgets.h"
 #include "shell/end_program.h"
 #include "shell/help_menu.h"

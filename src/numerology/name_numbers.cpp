@@ -100,19 +100,19 @@ std::optional<Reading> InnerDreams(const PersonFields& fields, NumerologyState& 
 
 QList<TextKey> destinyTexts()
 {
-    return QList<TextKey>{{group, "Destiny", "explanation", {}}, {group, "Destiny", "note4", {}}}
-        + valueKeys(group, "Destiny", "positive", reducedValues())
-        + valueKeys(group, "Destiny", "negative", reducedValues());
+    return QList<TextKey>{{group, "Destiny", "explanation", {}}, {group, "Destiny", "note4", {}}} +
+           valueKeys(group, "Destiny", "positive", reducedValues()) +
+           valueKeys(group, "Destiny", "negative", reducedValues());
 }
 
 QList<TextKey> soulUrgeTexts()
 {
-    return QList<TextKey>{{group, "SoulUrge", "explanation", {}}}
-        + valueKeys(group, "SoulUrge", "interpretation", reducedValues());
+    return QList<TextKey>{{group, "SoulUrge", "explanation", {}}} +
+           valueKeys(group, "SoulUrge", "interpretation", reducedValues());
 }
 
 QList<TextKey> innerDreamsTexts()
 {
-    return QList<TextKey>{{group, "InnerDreams", "explanation", {}}}
-        + valueKeys(group, "InnerDreams", "interpretation", reducedValues());
+    return QList<TextKey>{{group, "InnerDreams", "explanation", {}}} +
+           valueKeys(group, "InnerDreams", "interpretation", reducedValues());
 }

@@ -67,8 +67,8 @@ QString toHtml(const ReadingText& runs, const QString& title)
                        .arg(title.toHtmlEscaped());
     for (const ReadingPiece& run : runs)
         html += QStringLiteral("<span style=\"color: %1; font-weight: %2\">%3</span>")
-                    .arg(colorName(run.color), run.bold ? QStringLiteral("bold")
-                                                        : QStringLiteral("normal"),
+                    .arg(colorName(run.color),
+                         run.bold ? QStringLiteral("bold") : QStringLiteral("normal"),
                          htmlText(unixBreaks(run.text)));
     return html + QStringLiteral("\n</body></html>\n");
 }
@@ -79,7 +79,8 @@ QByteArray toRtf(const ReadingText& runs)
     for (const ReadingPiece& run : runs)
         if (!palette.contains(run.color))
             palette.append(run.color);
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\n{\\colortbl;";
+    QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\n{\\colortbl;";
     for (quint32 color : palette)
         rtf += QStringLiteral("\\red%1\\green%2\\blue%3;")
                    .arg(color >> 16)
@@ -88,7 +89,10 @@ QByteArray toRtf(const ReadingText& runs)
                    .toLatin1();
     rtf += "}\n\\f0\\fs20 ";
     for (const ReadingPiece& run : runs)
-        rtf += QStringLiteral("{\\cf%1%2 ").arg(palette.indexOf(run.color) + 1).arg(run.bold ? "\\b" : "\\b0").toLatin1()
-            + rtfText(run.text) + "}";
+        rtf += QStringLiteral("{\\cf%1%2 ")
+                   .arg(palette.indexOf(run.color) + 1)
+                   .arg(run.bold ? "\\b" : "\\b0")
+                   .toLatin1() +
+               rtfText(run.text) + "}";
     return rtf + "}\n";
 }

@@ -11,7 +11,8 @@ RichTextModel& RecordedReadings::collection()
 {
     if (collectionIndex < 0) {
         collectionIndex = filled.size();
-        filled.append({QStringLiteral("frmSaveDocument"), QStringLiteral("QV Pellara Software"), {}});
+        filled.append(
+            {QStringLiteral("frmSaveDocument"), QStringLiteral("QV Pellara Software"), {}});
     }
     return filled[collectionIndex].text;
 }
