@@ -2,11 +2,13 @@
 #include "cli/reading_output.h"
 #include "numerology/numbers.h"
 #include "person/date_lists.h"
+#include "person/saved_reading.h"
 #include "person/validate_person.h"
 #include "reading/recorded_readings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
@@ -24,6 +26,19 @@ int fail(const QString& message)
 QString listed(const QString& text, const QStringList& list)
 {
     return list.contains(text) ? text : QString();
+}
+
+// The person from a saved reading file, as Open fills a freshly loaded entry window.
+std::optional<PersonFields> openedPerson(const QString& path)
+{
+    if (!hasSavedReadingExtension(path))
+        return std::nullopt;
+    const auto saved = readSavedReading(path);
+    if (!saved)
+        return std::nullopt;
+    const PersonFields freshWindow{{}, {}, {}, monthNames().first(), dayTexts().first(),
+                                   yearTexts().first()};
+    return keepListedDate(*saved, freshWindow);
 }
 
 } // namespace
@@ -45,21 +60,32 @@ int main(int argc, char** argv)
                                     "Take the names exactly as given, as if pasted.");
     const QCommandLineOption number(QStringLiteral("number"), "A number to read; repeatable.",
                                     "NAME");
+    const QCommandLineOption open(QStringLiteral("open"), "Take the person from a saved reading.",
+                                  "FILE");
+    const QCommandLineOption save(QStringLiteral("save"), "Save the person to a reading file.",
+                                  "FILE");
     const QCommandLineOption format(QStringLiteral("format"), "text, html, rtf or json.", "FORMAT",
                                     QStringLiteral("text"));
-    parser.addOptions({first, middle, last, day, month, year, today, pasted, number, format});
+    parser.addOptions(
+        {first, middle, last, day, month, year, today, pasted, number, open, save, format});
     parser.process(app);
 
     const auto name = [&](const QCommandLineOption& option) {
         const QString text = parser.value(option);
         return parser.isSet(pasted) ? text : asTyped(text);
     };
-    const PersonFields fields{name(first),
-                              name(middle),
-                              name(last),
-                              listed(parser.value(month), monthNames()),
-                              listed(parser.value(day), dayTexts()),
-                              listed(parser.value(year), yearTexts())};
+    PersonFields fields{name(first),
+                        name(middle),
+                        name(last),
+                        listed(parser.value(month), monthNames()),
+                        listed(parser.value(day), dayTexts()),
+                        listed(parser.value(year), yearTexts())};
+    if (parser.isSet(open)) {
+        const auto opened = openedPerson(parser.value(open));
+        if (!opened)
+            return fail(savedReadingCheckMessage);
+        fields = *opened;
+    }
     const auto problem = checkPerson(fields, int(dayTexts().indexOf(fields.day)),
                                      int(monthNames().indexOf(fields.month)));
     if (problem)
@@ -81,6 +107,15 @@ int main(int argc, char** argv)
         if (!entry)
             return fail(QStringLiteral("Unknown number: ") + id);
         numbers.append(entry);
+    }
+    if (parser.isSet(save)) {
+        QString path = parser.value(save);
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".num");
+        if (!writeSavedReading(path, fields.trimmed()))
+            return fail(savedReadingCheckMessage);
+        if (numbers.isEmpty())
+            return 0;
     }
     if (numbers.isEmpty())
         return fail(QStringLiteral("Please name the numbers to read with --number."));

@@ -3,6 +3,7 @@
 #include "numerology/frm_numerology.h"
 #include "person/capitalizing_line_edit.h"
 #include "person/date_lists.h"
+#include "person/saved_reading.h"
 #include "person/validate_person.h"
 #include "platform/services.h"
 #include "reading/frm_disp.h"
@@ -64,6 +65,7 @@ frmMain::frmMain()
     layout->addWidget(makeBrandFrame(central));
     setCentralWidget(central);
 
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::openSavedReading);
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::next);
     connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
     buildMenus();
@@ -159,6 +161,28 @@ void frmMain::next()
     PersonRecord() = fields().trimmed();
     hide();
     frmNumerology::instance()->show();
+}
+
+void frmMain::openSavedReading()
+{
+    const QString path = platform::fileDialog().openFileName(
+        {QStringLiteral("QV Free Pellara (*.num)|*.num"), 2, QStringLiteral("num"), 36868,
+         QStringLiteral("Select the source file")});
+    if (path.isEmpty())
+        return;
+    if (!hasSavedReadingExtension(path)) {
+        platform::messageBox().critical(savedReadingCheckMessage);
+        return;
+    }
+    // A file that cannot be read leaves empty fields, which Next then reports.
+    const PersonFields saved = keepListedDate(readSavedReading(path).value_or(PersonFields{}), fields());
+    txtFirstName->setText(saved.firstName);
+    txtMiddleName->setText(saved.middleName);
+    txtLastName->setText(saved.lastName);
+    cboMonth->setCurrentIndex(cboMonth->findText(saved.month));
+    cboDate->setCurrentIndex(cboDate->findText(saved.day));
+    cboYear->setCurrentIndex(cboYear->findText(saved.year));
+    next();
 }
 
 void frmMain::clearNames()

@@ -19,6 +19,7 @@ public:
     PersonFields fields() const;
     bool ValidatePerson();
     void next();
+    void openSavedReading();
     void clearNames();
 
     QLineEdit* txtFirstName;

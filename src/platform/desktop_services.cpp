@@ -67,8 +67,6 @@ public:
     }
 
 private:
-    static constexpr int overwritePrompt = 0x2;
-
     static QString run(const FileDialogOptions& options, QFileDialog::AcceptMode mode)
     {
         QFileDialog dialog(QApplication::activeWindow(), options.title);
@@ -80,8 +78,8 @@ private:
         if (!filters.isEmpty())
             dialog.selectNameFilter(filters.value(options.filterIndex - 1, filters.first()));
         dialog.setDefaultSuffix(options.defaultExtension);
-        if (mode == QFileDialog::AcceptSave && !(options.flags & overwritePrompt))
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        // askSavePath asks before an existing file is replaced.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().first();

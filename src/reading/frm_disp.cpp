@@ -1,6 +1,8 @@
 #include "reading/frm_disp.h"
 
 #include "numerology/frm_numerology.h"
+#include "person/saved_reading.h"
+#include "platform/save_path.h"
 #include "platform/services.h"
 #include "reading/web_addresses.h"
 #include "shell/brand_widgets.h"
@@ -77,6 +79,8 @@ ReadingWindow::ReadingWindow(const QString& name, const QString& exitCaption)
             readings->show();
     });
     connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
+    connect(cmdSave, &QPushButton::clicked, this, &ReadingWindow::save);
+    connect(cmdPrint, &QPushButton::clicked, this, &ReadingWindow::print);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdSave, cmdPrint})
@@ -134,6 +138,22 @@ void ReadingWindow::refresh()
         cursor.mergeCharFormat(anchor);
     }
     RTB->moveCursor(QTextCursor::Start);
+}
+
+void ReadingWindow::save()
+{
+    const QString path = platform::askSavePath(
+        {QStringLiteral("Rich Text Format | *.num"), 2, QStringLiteral("num"), 34822,
+         QStringLiteral("Save Your Pellara Result ....")});
+    // A failed write changes nothing on disk and, as ever, says nothing.
+    if (!path.isEmpty())
+        writeSavedReading(path, PersonRecord());
+}
+
+void ReadingWindow::print()
+{
+    refresh();
+    platform::printer().print(*RTB->document());
 }
 
 void ReadingWindow::showEvent(QShowEvent* event)

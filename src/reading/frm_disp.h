@@ -20,6 +20,9 @@ public:
     void append(const ReadingText& reading);
     // Brings the shown document up to date with the text model.
     void refresh();
+    // Saves the person behind the reading; prints the reading on the default printer.
+    void save();
+    void print();
 
     QTextBrowser* RTB;
     QPushButton* cmdSave;

@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Runs the real zorvane-reading program.
@@ -117,6 +118,42 @@ private slots:
         QCOMPARE(result.status, 2);
         QCOMPARE(result.err, message);
         QVERIFY(result.out.isEmpty());
+    }
+
+    void savesAndOpensThePerson()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("john");
+        const Run saved = run(john() + QStringList{"--middle", " lee ", "--save", path});
+        QCOMPARE(saved.status, 0);
+        QFile file(path + ".num");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines[1], QByteArray("\xA1\x9A\x9A\r")); // LEE, trimmed and typed
+
+        const Run opened = run({"--open", path + ".num", "--number", "life-path", "--number",
+                                "destiny", "--format", "json"});
+        QCOMPARE(opened.status, 0);
+        const QJsonObject state = QJsonDocument::fromJson(opened.out)["state"].toObject();
+        QCOMPARE(state["LifePathNumber"].toInt(), 5);
+        QCOMPARE(state["DestinyTotal"].toInt(), 44 + 13);
+    }
+
+    void openRefusesWhatOpenRefuses()
+    {
+        QTemporaryDir dir;
+        const Run missing = run({"--open", dir.filePath("nobody.num"), "--number", "birthday"});
+        QCOMPARE(missing.status, 2);
+        QCOMPARE(missing.err, QStringLiteral("Please Check The File."));
+        const Run upperCase = run({"--open", dir.filePath("nobody.NUM"), "--number", "birthday"});
+        QCOMPARE(upperCase.err, QStringLiteral("Please Check The File."));
+        QFile empty(dir.filePath("empty.num"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        const Run blank = run({"--open", empty.fileName(), "--number", "birthday"});
+        QCOMPARE(blank.status, 2);
+        QCOMPARE(blank.err, QStringLiteral("Please Enter Your First Name"));
     }
 
     void unknownNumberIsRefused()

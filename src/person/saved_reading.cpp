@@ -1,0 +1,86 @@
+#include "person/saved_reading.h"
+
+#include "person/date_lists.h"
+#include "shell/field_encoding.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int fieldCount = 6;
+
+QString* fieldAt(PersonFields& person, int index)
+{
+    QString* fields[fieldCount] = {&person.firstName, &person.middleName, &person.lastName,
+                                   &person.month,     &person.day,        &person.year};
+    return fields[index];
+}
+
+} // namespace
+
+QByteArray savedReadingBytes(const PersonFields& person)
+{
+    QByteArray bytes;
+    PersonFields copy = person;
+    for (int i = 0; i < fieldCount; ++i)
+        bytes += encodeFieldBytes(toAnsi(*fieldAt(copy, i))) + "\r\n";
+    return bytes;
+}
+
+PersonFields parseSavedReading(QByteArrayView bytes)
+{
+    PersonFields person;
+    qsizetype start = 0;
+    for (int i = 0; i < fieldCount && start < bytes.size(); ++i) {
+        // A line ends at CR LF, or at a lone CR or LF; encoded bytes are never below 85.
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        *fieldAt(person, i) = fromAnsi(decodeFieldBytes(bytes.sliced(start, end - start)));
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return person;
+}
+
+bool writeSavedReading(const QString& path, const PersonFields& person)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(savedReadingBytes(person));
+    return file.commit();
+}
+
+std::optional<PersonFields> readSavedReading(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parseSavedReading(file.readAll());
+}
+
+bool hasSavedReadingExtension(const QString& path)
+{
+    return path.endsWith(QLatin1String("num"), Qt::CaseSensitive);
+}
+
+namespace {
+
+QString listText(const QString& decoded, const QString& shown, const QStringList& list)
+{
+    return decoded.isEmpty() || list.contains(decoded) ? decoded : shown;
+}
+
+} // namespace
+
+PersonFields keepListedDate(const PersonFields& decoded, const PersonFields& shown)
+{
+    PersonFields taken = decoded;
+    taken.month = listText(decoded.month, shown.month, monthNames());
+    taken.day = listText(decoded.day, shown.day, dayTexts());
+    taken.year = listText(decoded.year, shown.year, yearTexts());
+    return taken;
+}

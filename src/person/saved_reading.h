@@ -1,0 +1,25 @@
+#pragma once
+
+#include "person/person_record.h"
+
+#include <QByteArray>
+#include <optional>
+
+// The saved reading file: six lines, each the encoded field in Windows-1252 bytes and
+// ended by CR LF, in the order first, middle, last name, month, day, year.
+QByteArray savedReadingBytes(const PersonFields& person);
+// Up to six lines are read; missing lines count as empty texts, further lines are ignored.
+PersonFields parseSavedReading(QByteArrayView bytes);
+
+// Written through a temporary file renamed over the target, so a failed write never
+// leaves a damaged file where a good one stood.
+bool writeSavedReading(const QString& path, const PersonFields& person);
+std::optional<PersonFields> readSavedReading(const QString& path);
+
+// Open takes only paths whose last three characters are exactly "num".
+bool hasSavedReadingExtension(const QString& path);
+inline const QString savedReadingCheckMessage = QStringLiteral("Please Check The File.");
+
+// The decoded fields as the entry window takes them: a month, day or year that is not
+// an entry of its list leaves the one shown before; an empty one empties its list.
+PersonFields keepListedDate(const PersonFields& decoded, const PersonFields& shown);

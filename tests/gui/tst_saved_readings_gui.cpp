@@ -1,0 +1,303 @@
+#include "numerology/frm_numerology.h"
+#include "numerology/window_state.h"
+#include "person/frm_main.h"
+#include "person/saved_reading.h"
+#include "platform/desktop_services.h"
+#include "reading/frm_disp.h"
+#include "support/gui_helpers.h"
+#include "support/read_only_folder.h"
+#include "support/test_environment.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+const PersonFields ann{"ANN", "", "LEE", "February", "29", "2000"};
+
+} // namespace
+
+class TestSavedReadingsGui : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    frmMain* entry()
+    {
+        frmMain* form = frmMain::instance();
+        form->show();
+        return form;
+    }
+
+    // JOHN SMITH, 29 November 1999, accepted by Next.
+    frmNumerology* openReadings()
+    {
+        frmMain* form = entry();
+        form->txtFirstName->setText("JOHN");
+        form->txtLastName->setText("SMITH");
+        form->cboDate->setCurrentIndex(28);
+        form->cboMonth->setCurrentIndex(10);
+        form->cboYear->setCurrentIndex(99);
+        QTest::mouseClick(form->cmdNext, Qt::LeftButton);
+        return frmNumerology::loaded();
+    }
+
+    // Opens a number's reading and runs `step` on its window before leaving it by Back.
+    void inReading(const QString& button, std::function<void(ReadingWindow*)> step)
+    {
+        whenModal([step](QWidget* modal) {
+            auto* window = qobject_cast<ReadingWindow*>(modal);
+            step(window);
+            QTest::mouseClick(window->cmdBack, Qt::LeftButton);
+        });
+        QTest::mouseClick(frmNumerology::loaded()->button(button), Qt::LeftButton);
+    }
+
+    QString readingText(const QString& button)
+    {
+        QString text;
+        inReading(button, [&](ReadingWindow* window) { text = window->RTB->toPlainText(); });
+        return text;
+    }
+
+    QString saveFrom(const QString& button, const QString& answer)
+    {
+        env->files.nextFiles = {answer};
+        inReading(button, [](ReadingWindow* window) {
+            QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+        });
+        return answer;
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        dir = std::make_unique<QTemporaryDir>();
+        numerologyState() = NumerologyState{};
+        numerologyState().resetLabels();
+    }
+    void cleanup()
+    {
+        unloadAllWindows();
+        env.reset();
+        dir.reset();
+    }
+
+    void openCancelledDoesNothing()
+    {
+        frmMain* form = entry();
+        QTest::mouseClick(form->cmdOpen, Qt::LeftButton);
+        QCOMPARE(env->files.asked.size(), 1);
+        const platform::FileDialogOptions& asked = env->files.asked[0];
+        QCOMPARE(asked.filter, QStringLiteral("QV Free Pellara (*.num)|*.num"));
+        QCOMPARE(asked.filterIndex, 2);
+        QCOMPARE(asked.defaultExtension, QStringLiteral("num"));
+        QCOMPARE(asked.flags, 36868);
+        QCOMPARE(asked.title, QStringLiteral("Select the source file"));
+        QVERIFY(env->messages.shown.isEmpty());
+        QVERIFY(form->isVisible());
+        QVERIFY(!frmNumerology::loaded());
+    }
+
+    void openRefusesOtherExtensions()
+    {
+        const QString path = dir->filePath("ann.NUM");
+        writeAll(path, savedReadingBytes(ann));
+        frmMain* form = entry();
+        env->files.nextFiles = {path};
+        QTest::mouseClick(form->cmdOpen, Qt::LeftButton);
+        QCOMPARE(env->messages.shown,
+                 (QList<ShownMessage>{{ShownMessage::Critical, "Please Check The File."}}));
+        QCOMPARE(form->txtFirstName->text(), QString());
+        QVERIFY(!frmNumerology::loaded());
+    }
+
+    void openFillsTheFieldsAndGoesOn_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<PersonFields>("fields");
+        const QByteArray annBytes = savedReadingBytes(ann);
+        QTest::newRow("good file") << annBytes << QString() << ann;
+        QTest::newRow("longer file: six lines read")
+            << annBytes + savedReadingBytes({"X", "Y", "Z", "May", "1", "1980"}) << QString() << ann;
+        QTest::newRow("short file: no year")
+            << annBytes.left(annBytes.lastIndexOf("\r\n", annBytes.size() - 3) + 2)
+            << "Please Specify Your Birth Year"
+            << PersonFields{"ANN", "", "LEE", "February", "29", ""};
+        QTest::newRow("blank-only first name saved")
+            << savedReadingBytes(PersonFields{"  ", "", "LEE", "May", "5", "1980"}.trimmed())
+            << "Please Enter Your First Name" << PersonFields{"", "", "LEE", "May", "5", "1980"};
+        QTest::newRow("plain text renamed: lists keep their selection")
+            << QByteArray("Dear diary,\r\ntoday was\r\nquite\r\nan ordinary\r\nday in\r\nMay.\r\n")
+            << QString()
+            << PersonFields{parseSavedReading("Dear diary,").firstName,
+                            parseSavedReading("today was").firstName,
+                            parseSavedReading("quite").firstName, "November", "29", "1999"};
+    }
+    void openFillsTheFieldsAndGoesOn()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(PersonFields, fields);
+        frmMain* form = entry();
+        form->cboDate->setCurrentIndex(28);
+        form->cboMonth->setCurrentIndex(10);
+        form->cboYear->setCurrentIndex(99);
+        const QString path = dir->filePath("person.num");
+        writeAll(path, bytes);
+        env->files.nextFiles = {path};
+        QTest::mouseClick(form->cmdOpen, Qt::LeftButton);
+        QCOMPARE(form->fields(), fields);
+        if (message.isEmpty()) {
+            QVERIFY(env->messages.shown.isEmpty());
+            QVERIFY(frmNumerology::loaded() && frmNumerology::loaded()->isVisible());
+            QCOMPARE(PersonRecord(), fields.trimmed());
+        } else {
+            QCOMPARE(env->messages.shown, (QList<ShownMessage>{{ShownMessage::Information, message}}));
+            QVERIFY(!frmNumerology::loaded());
+        }
+    }
+
+    // Save then Open gives the same readings, computed afresh.
+    void savedPersonReopensToTheSameReadings()
+    {
+        frmNumerology* form = openReadings();
+        const QString lifePath = readingText("cmdLifePath");
+        const QString destiny = readingText("cmdDestiny");
+        const QString path = saveFrom("cmdLifePath", dir->filePath("john.num"));
+        const platform::FileDialogOptions& asked = env->files.asked.last();
+        QCOMPARE(asked.filter, QStringLiteral("Rich Text Format | *.num"));
+        QCOMPARE(asked.filterIndex, 2);
+        QCOMPARE(asked.defaultExtension, QStringLiteral("num"));
+        QCOMPARE(asked.flags, 34822);
+        QCOMPARE(asked.title, QStringLiteral("Save Your Pellara Result ...."));
+        QCOMPARE(readAll(path), savedReadingBytes(PersonRecord()));
+        Q_UNUSED(form);
+
+        unloadAllWindows();
+        numerologyState() = NumerologyState{};
+        frmMain* fresh = entry();
+        env->files.nextFiles = {path};
+        QTest::mouseClick(fresh->cmdOpen, Qt::LeftButton);
+        QVERIFY(frmNumerology::loaded());
+        QCOMPARE(readingText("cmdLifePath"), lifePath);
+        QCOMPARE(readingText("cmdDestiny"), destiny);
+    }
+
+    void saveCancelledWritesNothing()
+    {
+        openReadings();
+        saveFrom("cmdBirthDay", QString());
+        QVERIFY(QDir(dir->path()).isEmpty());
+        QVERIFY(env->messages.shown.isEmpty());
+    }
+
+    void saveAddsTheExtension()
+    {
+        openReadings();
+        saveFrom("cmdBirthDay", dir->filePath("john"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"john.num"});
+    }
+
+    void saveReplacesOnlyAfterConfirmation()
+    {
+        openReadings();
+        const QString path = dir->filePath("old.num");
+        writeAll(path, "old");
+        env->messages.answers = {false};
+        saveFrom("cmdBirthDay", path);
+        QCOMPARE(readAll(path), QByteArray("old"));
+        QCOMPARE(env->messages.shown,
+                 (QList<ShownMessage>{{ShownMessage::Question,
+                                       path + " already exists.\rDo you want to replace it?"}}));
+        env->messages.answers = {true};
+        saveFrom("cmdBirthDay", path);
+        QCOMPARE(readAll(path), savedReadingBytes(PersonRecord()));
+    }
+
+    void failedSaveKeepsTheOldFileAndSaysNothing()
+    {
+        openReadings();
+        const QString path = dir->filePath("old.num");
+        writeAll(path, "old");
+        ReadOnlyFolder folder(dir->path());
+        if (!folder.isLocked())
+            QSKIP("this file system cannot lock the folder");
+        env->messages.answers = {true};
+        saveFrom("cmdBirthDay", path);
+        QCOMPARE(readAll(path), QByteArray("old"));
+        QCOMPARE(env->messages.shown.size(), 1); // only the question to replace
+    }
+
+    void documentWindowSavesTheSameLines()
+    {
+        openReadings();
+        const QString single = saveFrom("cmdLifePath", dir->filePath("single.num"));
+        const QString collected = dir->filePath("collected.num");
+        env->files.nextFiles = {collected};
+        whenModal([](QWidget* modal) {
+            auto* window = qobject_cast<frmSaveDocument*>(modal);
+            QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+            QTest::mouseClick(window->cmdBack, Qt::LeftButton);
+        });
+        frmSaveDocument::instance()->exec();
+        QCOMPARE(readAll(collected), readAll(single));
+        QCOMPARE(readAll(collected).count("\r\n"), 6);
+    }
+
+    void printPutsTheReadingOnPaper()
+    {
+        openReadings();
+        env->printer.pdfPath = dir->filePath("printed.pdf");
+        inReading("cmdLifePath", [](ReadingWindow* window) {
+            QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
+        });
+        QCOMPARE(env->printer.printed, 1);
+        QProcess pdfToText;
+        pdfToText.start("pdftotext", {"-layout", env->printer.pdfPath, "-"});
+        QVERIFY(pdfToText.waitForFinished());
+        const QString text = QString::fromUtf8(pdfToText.readAllStandardOutput());
+        QVERIFY2(text.contains("Your LifePath Number is: 5"), qPrintable(text.left(200)));
+        QVERIFY(text.contains("Report Generated By https://www.zorvane.example"));
+        QVERIFY(env->messages.shown.isEmpty());
+    }
+
+    void printWithoutPrinterDoesNothing()
+    {
+        openReadings();
+        inReading("cmdLifePath", [](ReadingWindow* window) {
+            QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
+        });
+        QCOMPARE(env->printer.printed, 0);
+        QVERIFY(env->messages.shown.isEmpty());
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            return; // a real printer here: do not print on it
+        platform::installDesktopServices();
+        QTextDocument document("reading");
+        QVERIFY(!platform::printer().print(document));
+    }
+};
+
+QTEST_MAIN(TestSavedReadingsGui)
+#include "tst_saved_readings_gui.moc"

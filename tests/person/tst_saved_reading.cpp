@@ -1,0 +1,113 @@
+#include "person/saved_reading.h"
+#include "support/read_only_folder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const PersonFields john{"JOHN", "", "SMITH", "November", "29", "1999"};
+const QByteArray johnBytes = "\x9F\xA4\x9D\xA3\r\n"
+                             "\r\n"
+                             "\xA8\xA2\x9E\xA9\x9D\r\n"
+                             "\xA3\xC4\xCB\xBA\xC2\xB7\xBA\xC7\r\n"
+                             "\x87\x8E\r\n"
+                             "\x86\x8E\x8E\x8E\r\n";
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+class TestSavedReading : public QObject {
+    Q_OBJECT
+private slots:
+    void writesSixEncodedLines_data()
+    {
+        QTest::addColumn<PersonFields>("person");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("JOHN SMITH, empty middle name") << john << johnBytes;
+        QTest::newRow("sharp s and e acute dropped")
+            << PersonFields{"JOS\u00c9", "", "STRA\u00dfE", "May", "5", "1980"}
+            << QByteArray("\x9F\xA4\xA8\r\n\r\n\xA8\xA9\xA7\x96\x9A\r\n\xA2\xB6\xCE\r\n\x8A\r\n"
+                          "\x86\x8E\x8D\x85\r\n");
+        QTest::newRow("blank-only first name stored as empty")
+            << PersonFields{"  ", "", "LEE", "May", "5", "1980"}.trimmed()
+            << QByteArray("\r\n\r\n\xA1\x9A\x9A\r\n\xA2\xB6\xCE\r\n\x8A\r\n\x86\x8E\x8D\x85\r\n");
+    }
+    void writesSixEncodedLines()
+    {
+        QFETCH(PersonFields, person);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(savedReadingBytes(person), bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("person.num");
+        QVERIFY(writeSavedReading(path, person));
+        QCOMPARE(readAll(path), bytes);
+        PersonFields expected = person;
+        expected.firstName.remove(QChar(0xC9));
+        expected.lastName.remove(QChar(0xDF));
+        QCOMPARE(readSavedReading(path), std::optional<PersonFields>(expected));
+    }
+
+    void readsUpToSixLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<PersonFields>("person");
+        QTest::newRow("exact") << johnBytes << john;
+        QTest::newRow("more lines are ignored") << johnBytes + "\x96\r\n\x97\r\n" << john;
+        QTest::newRow("short: missing lines are empty")
+            << johnBytes.left(johnBytes.indexOf("\x87")) << PersonFields{"JOHN", "", "SMITH", "November", "", ""};
+        QTest::newRow("no final line break") << johnBytes.chopped(2) << john;
+        QTest::newRow("LF line ends") << QByteArray(johnBytes).replace("\r\n", "\n") << john;
+        QTest::newRow("empty file") << QByteArray() << PersonFields{};
+        QTest::newRow("plain text") << QByteArray("hello\r\nworld\r\n") << PersonFields{"\x13\x10\x17\x17\x1a", "\"\x1a\x1d\x17\x0f"};
+    }
+    void readsUpToSixLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(PersonFields, person);
+        QCOMPARE(parseSavedReading(bytes), person);
+    }
+
+    void onlyLowerCaseNumIsASavedReading()
+    {
+        QVERIFY(hasSavedReadingExtension("/home/a/john.num"));
+        QVERIFY(hasSavedReadingExtension("/home/a/johnnum"));
+        QVERIFY(!hasSavedReadingExtension("/home/a/JOHN.NUM"));
+        QVERIFY(!hasSavedReadingExtension("/home/a/john.txt"));
+        QVERIFY(!hasSavedReadingExtension(""));
+    }
+
+    void listsKeepTheirEntryForTextsNotListed()
+    {
+        const PersonFields shown{"", "", "", "March", "3", "1950"};
+        QCOMPARE(keepListedDate({"A", "", "B", "Smarch", "32", "3000"}, shown),
+                 (PersonFields{"A", "", "B", "March", "3", "1950"}));
+        QCOMPARE(keepListedDate({"A", "", "B", "May", "", "1980"}, shown),
+                 (PersonFields{"A", "", "B", "May", "", "1980"}));
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("person.num");
+        QVERIFY(writeSavedReading(path, john));
+        {
+            ReadOnlyFolder folder(dir.path());
+            if (!folder.isLocked())
+                QSKIP("this file system cannot lock the folder");
+            QVERIFY(!writeSavedReading(path, PersonFields{"ANN", "", "LEE", "May", "5", "1980"}));
+        }
+        QCOMPARE(readAll(path), johnBytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"person.num"});
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSavedReading)
+#include "tst_saved_reading.moc"
