@@ -48,7 +48,7 @@ QString footerAddress()
 
 QString dictionaryPassword()
 {
-    return setting(QStringLiteral("DictionaryPassword"), QStringLiteral("Pellara-2.20-Lexicon"));
+    return setting(QStringLiteral("DictionaryPassword"), QStringLiteral("K7Wmz2Qx9Lb4Tn8Rv5"));
 }
 
 } // namespace deployment
