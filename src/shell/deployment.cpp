@@ -38,7 +38,30 @@ QString searchEngine()
 
 QString publisherId()
 {
-    return setting(QStringLiteral("PublisherId"), QStringLiteral("zorvane-pellara"));
+    return setting(QStringLiteral("PublisherId"), QStringLiteral("pub-2026121200002200"));
+}
+
+QString searchEngineRoot()
+{
+    return setting(QStringLiteral("SearchEngineRoot"), QStringLiteral("https://search.zorvane.example/"));
+}
+
+QString customSearchEndpoint()
+{
+    return setting(QStringLiteral("CustomSearchEndpoint"),
+                   QStringLiteral("https://search.zorvane.example/custom"));
+}
+
+QString searchLogo()
+{
+    return setting(QStringLiteral("SearchLogo"),
+                   QStringLiteral("https://search.zorvane.example/logo.gif"));
+}
+
+QString dictionaryStartPage()
+{
+    return setting(QStringLiteral("DictionaryStartPage"),
+                   QStringLiteral("qrc:/dictionary/pages/index.html"));
 }
 
 QString footerAddress()

@@ -11,7 +11,11 @@ QString appTitle();
 QString makerSite();
 QString productPageScript();
 QString searchEngine();
-QString publisherId();
+QString publisherId(); // "pub-" and 16 digits
+QString searchEngineRoot();
+QString customSearchEndpoint();
+QString searchLogo();
+QString dictionaryStartPage();
 QString footerAddress();
 QString dictionaryPassword();
 

@@ -1,5 +1,7 @@
 #include "shell/frm_at_first.h"
 
+#include "dictionary/frm_main_dict.h"
+#include "dictionary/store.h"
 #include "person/frm_main.h"
 #include "platform/services.h"
 #include "shell/brand_widgets.h"
@@ -61,24 +63,13 @@ frmAtFirst::frmAtFirst()
     resize(440, sizeHint().height());
 }
 
-std::function<void()>& frmAtFirst::dictionaryOpener()
-{
-    static std::function<void()> opener;
-    return opener;
-}
-
-QString frmAtFirst::dictionaryPath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numerology.dll"));
-}
-
 void frmAtFirst::proceed()
 {
     if (optChoice[0]->isChecked()) {
         frmMain::instance()->show();
         unload();
-    } else if (QFile::exists(dictionaryPath()) && dictionaryOpener()) {
-        dictionaryOpener()();
+    } else if (QFile::exists(dictionaryPath())) {
+        frmMainDict::showDictionary();
         unload();
     } else {
         platform::messageBox().critical(

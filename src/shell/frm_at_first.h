@@ -3,7 +3,6 @@
 #include "shell/form_instance.h"
 
 #include <QWidget>
-#include <functional>
 
 class QPushButton;
 class QRadioButton;
@@ -14,9 +13,6 @@ class frmAtFirst : public QWidget, public FormInstance<frmAtFirst> {
 public:
     frmAtFirst();
 
-    // Opens the dictionary; set where the dictionary is built into the program.
-    static std::function<void()>& dictionaryOpener();
-    static QString dictionaryPath();
 
     QRadioButton* optChoice[2];
     QPushButton* cmdProceed;

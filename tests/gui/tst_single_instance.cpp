@@ -13,15 +13,13 @@ class TestSingleInstance : public QObject {
     QTemporaryDir runtimeDir;
     QTemporaryDir configDir;
 
-    static bool lockHeldElsewhere()
+    // Reads who holds the lock without taking it, so the test never races the program.
+    static bool lockHeldBy(const QProcess& program)
     {
+        qint64 pid = 0;
+        QString host, application;
         QLockFile probe(SingleInstance::lockPath());
-        probe.setStaleLockTime(0);
-        if (probe.tryLock(0)) {
-            probe.unlock();
-            return false;
-        }
-        return true;
+        return probe.getLockInfo(&pid, &host, &application) && pid == program.processId();
     }
 
     void startProgram(QProcess& program)
@@ -48,7 +46,7 @@ private slots:
         QProcess first;
         startProgram(first);
         QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(lockHeldElsewhere(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(lockHeldBy(first), 15000);
 
         SingleInstance second;
         QVERIFY(!startUp(second));
@@ -70,13 +68,13 @@ private slots:
     {
         QProcess first;
         startProgram(first);
-        QTRY_VERIFY_WITH_TIMEOUT(lockHeldElsewhere(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(lockHeldBy(first), 15000);
         first.kill();
         QVERIFY(first.waitForFinished());
 
         QProcess next;
         startProgram(next);
-        QTRY_VERIFY_WITH_TIMEOUT(lockHeldElsewhere(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(lockHeldBy(next), 15000);
         QCOMPARE(next.state(), QProcess::Running);
         next.kill();
         QVERIFY(next.waitForFinished());

@@ -1,3 +1,4 @@
+#include "dictionary/store.h"
 #include "person/frm_main.h"
 #include "platform/settings.h"
 #include "shell/frm_at_first.h"
@@ -65,7 +66,7 @@ private slots:
     void proceedWithDictionaryMissingShowsMessage()
     {
         frmAtFirst* form = start();
-        QVERIFY(!QFile::exists(frmAtFirst::dictionaryPath()));
+        QVERIFY(!QFile::exists(dictionaryPath()));
         clickOption(form->optChoice[1]);
         QVERIFY(form->optChoice[1]->isChecked());
         QTest::mouseClick(form->cmdProceed, Qt::LeftButton);

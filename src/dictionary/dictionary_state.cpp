@@ -1,0 +1,7 @@
+#include "dictionary/dictionary_state.h"
+
+DictionaryState& dictionaryState()
+{
+    static DictionaryState state;
+    return state;
+}

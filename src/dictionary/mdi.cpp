@@ -1,0 +1,218 @@
+#include "dictionary/mdi.h"
+
+#include "dictionary/frm_main_dict.h"
+#include "dictionary/keyword_panel.h"
+#include "dictionary/twips.h"
+#include "shell/brand_widgets.h"
+#include "shell/end_program.h"
+#include "shell/frm_at_first.h"
+#include "shell/product_pages.h"
+#include "support/frm_about.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QAction* menuItem(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+void pageItem(QMenu* menu, const QString& name, const QString& caption, const QString& page)
+{
+    QObject::connect(menuItem(menu, name, caption), &QAction::triggered, menu,
+                     [page] { OpenProductPage(page); });
+}
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+// Only a length the window can take is applied; any other leaves the step out.
+void setLeft(QWidget* widget, int leftTwips)
+{
+    if (leftTwips >= 0)
+        widget->move(twips(leftTwips, widget), widget->y());
+}
+
+} // namespace
+
+MDI::MDI()
+{
+    setObjectName(QStringLiteral("MDI"));
+    setWindowTitle(QStringLiteral("QV Zorvane v2.20"));
+    setFont(QFont(QStringLiteral("Verdana"), font().pointSize()));
+    buildToolBar();
+    buildMenus();
+
+    picLeft = new KeywordPanel(this);
+    area = new QMdiArea(this);
+    area->setObjectName(QStringLiteral("area"));
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(picLeft);
+    middle->addWidget(area, 1);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildTopPanel());
+    layout->addLayout(middle, 1);
+    layout->addWidget(buildBottomPanel());
+    setCentralWidget(central);
+    resize(twips(9900, this), twips(7080, this) + menuBar()->sizeHint().height());
+}
+
+void MDI::buildToolBar()
+{
+    TB = addToolBar(QStringLiteral("Browser"));
+    TB->setObjectName(QStringLiteral("TB"));
+    TB->setMovable(false);
+    TB->setFixedHeight(twips(540, this));
+    TB->setToolButtonStyle(Qt::ToolButtonIconOnly); // the keys show as tips
+    const std::pair<const char*, QStyle::StandardPixmap> buttons[] = {
+        {"Back", QStyle::SP_ArrowBack},         {"Forward", QStyle::SP_ArrowForward},
+        {"Stop", QStyle::SP_BrowserStop},       {"Refresh", QStyle::SP_BrowserReload},
+        {"Home", QStyle::SP_DirHomeIcon},       {"Search", QStyle::SP_FileDialogContentsView}};
+    for (const auto& [key, picture] : buttons) {
+        QAction* action = TB->addAction(style()->standardIcon(picture), QString::fromLatin1(key));
+        action->setObjectName(QString::fromLatin1(key));
+        action->setData(QString::fromLatin1(key));
+        action->setToolTip(QString::fromLatin1(key));
+        connect(action, &QAction::triggered, this, [action] {
+            if (frmMainDict* pane = frmMainDict::loaded())
+                pane->browserCommand(action->data().toString());
+        });
+    }
+    auto* strip = new QLabel(QStringLiteral("  Numbers speak. Look up any term, free, any time."), TB);
+    strip->setObjectName(QStringLiteral("picAdvert"));
+    strip->setFixedWidth(twips(6525, this));
+    TB->addWidget(strip);
+}
+
+void MDI::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(menuItem(file, QStringLiteral("mnuBack"), QStringLiteral("&Back")), &QAction::triggered,
+            this, &MDI::back);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
+    menuItem(file, QStringLiteral("mnuUpdate"), QStringLiteral("&Update"));
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
+    connect(menuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")), &QAction::triggered,
+            this, &EndProgram);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    pageItem(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), pages::help);
+    pageItem(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"), pages::homePage);
+    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
+    pageItem(help, QStringLiteral("mnuUpdateSoftware"), QStringLiteral("Check for Software &Update"),
+             pages::download);
+    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep2"));
+    connect(menuItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
+            &QAction::triggered, this, [this] { frmAbout::showModal(this); });
+    pageItem(help, QStringLiteral("mnuDonate"), QStringLiteral("&Donate"), pages::donate);
+    pageItem(help, QStringLiteral("mnuMakeMoney"), QStringLiteral("Make Money &Online"),
+             pages::fullyBranded);
+}
+
+QWidget* MDI::buildTopPanel()
+{
+    picTop = new QWidget(this);
+    picTop->setObjectName(QStringLiteral("picTop"));
+    picTop->setFixedHeight(twips(645, this));
+    cmdDonate = button(QStringLiteral("cmdDonate"), QStringLiteral("&Donate"), picTop);
+    cmdDonate->setGeometry(0, twips(120, this), twips(990, this), twips(400, this));
+    connect(cmdDonate, &QPushButton::clicked, this, [] { OpenProductPage(pages::donate); });
+    return picTop;
+}
+
+QWidget* MDI::buildBottomPanel()
+{
+    picBottom = new QWidget(this);
+    picBottom->setObjectName(QStringLiteral("picBottom"));
+    picBottom->setFixedHeight(twips(765, this));
+    QGroupBox* brand = makeBrandFrame(picBottom);
+    brand->setTitle(QString());
+    brand->setGeometry(twips(60, this), twips(30, this), twips(6600, this), twips(705, this));
+    brand->layout()->setContentsMargins(6, 2, 6, 2);
+    brand->layout()->setSpacing(2);
+    for (QLabel* label : brand->findChildren<QLabel*>())
+        label->setWordWrap(false);
+    cmdBack = button(QStringLiteral("cmdBack"), QStringLiteral("&Back"), picBottom);
+    cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), picBottom);
+    for (QPushButton* b : {cmdBack, cmdExit})
+        b->setGeometry(0, twips(200, this), twips(990, this), twips(360, this));
+    connect(cmdBack, &QPushButton::clicked, this, &MDI::back);
+    connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
+    return picBottom;
+}
+
+frmMainDict* MDI::pane()
+{
+    if (!frmMainDict::loaded())
+        showPane(frmMainDict::instance());
+    return frmMainDict::loaded();
+}
+
+void MDI::showPane(frmMainDict* pane)
+{
+    if (!pane->parentWidget()) {
+        QMdiSubWindow* frame = area->addSubWindow(pane);
+        frame->setWindowTitle(pane->windowTitle());
+        frame->move(0, 0);
+        pane->layoutPane();
+    }
+    pane->show();
+}
+
+int MDI::topPanelsHeightTwips() const
+{
+    return toTwips(picTop->height() + picBottom->height() + TB->height(), this);
+}
+
+void MDI::layoutWindow()
+{
+    const int windowWidth = toTwips(width(), this);
+    // Step 1 (the left panel's height) does not apply to a panel docked at the left: it
+    // always takes the height between the top and bottom panels.
+    picLeft->layoutFor(toTwips(height(), this));
+    setLeft(cmdDonate, windowWidth - toTwips(cmdDonate->width(), this) - 300);
+    setLeft(cmdExit, windowWidth - toTwips(cmdExit->width(), this) - 300);
+    setLeft(cmdBack, toTwips(cmdExit->x(), this) - toTwips(cmdBack->width(), this) - 100);
+}
+
+void MDI::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutWindow();
+}
+
+void MDI::back()
+{
+    frmAtFirst::instance()->show();
+    unload();
+}
+
+void MDI::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    EndProgram();
+}

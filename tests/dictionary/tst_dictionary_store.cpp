@@ -1,0 +1,124 @@
+#include "dictionary/keyword_search.h"
+#include "platform/settings.h"
+#include "support/dictionary_fixture.h"
+#include "support/test_environment.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDictionaryStore : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+    QTemporaryDir dir;
+    QString path;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        path = dir.filePath("numerology.dll");
+        QVERIFY(makeDictionary(path, {{"Zeta", "qrc:/z"}, {"Abc", "qrc:/a1"}, {"abc", "qrc:/a2"},
+                                      {"Abc", "qrc:/a3"}, {"Life Path", "https://x.example/lp"}}));
+    }
+    void cleanup() { env.reset(); }
+
+    void keysComeInDeliveryOrder()
+    {
+        QCOMPARE(dictionaryKeys(path), (QStringList{"Zeta", "Abc", "abc", "Abc", "Life Path"}));
+    }
+
+    void lookupTakesTheFirstExactKey()
+    {
+        QCOMPARE(dictionaryLink(path, "Abc"), std::optional<QString>("qrc:/a1"));
+        QCOMPARE(dictionaryLink(path, "abc"), std::optional<QString>("qrc:/a2"));
+        QCOMPARE(dictionaryLink(path, "ABC"), std::nullopt);
+        QCOMPARE(dictionaryLink(path, "Life Path "), std::nullopt);
+    }
+
+    void rowsWithoutAKeyAreLeftOut()
+    {
+        auto connection = DictionaryConnection::OpenConnection(path, true);
+        QVERIFY(connection->exec("INSERT INTO numerology VALUES ('numerology', NULL, 'qrc:/n')"));
+        QVERIFY(connection->appendRow({"numerology", "Last", "qrc:/l"}));
+        connection.reset();
+        QCOMPARE(dictionaryKeys(path).size(), 6);
+        QCOMPARE(dictionaryKeys(path).last(), QStringLiteral("Last"));
+    }
+
+    void unreadableFilesReadAsEmpty()
+    {
+        QCOMPARE(dictionaryKeys(dir.filePath("missing.dll")), QStringList{});
+        QFile plain(dir.filePath("plain.dll"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write(QByteArray(4096, 'x'));
+        plain.close();
+        QCOMPARE(dictionaryKeys(plain.fileName()), QStringList{});
+        QVERIFY(!DictionaryConnection::OpenConnection(plain.fileName()));
+        // Another password than the file's.
+        platform::userSettings()->setValue("Deployment/DictionaryPassword", "not the password");
+        QVERIFY(!DictionaryConnection::OpenConnection(path));
+        QCOMPARE(dictionaryLink(path, "Zeta"), std::nullopt);
+    }
+
+    void emptyTableIsReadableButEmpty()
+    {
+        const QString emptyPath = dir.filePath("empty.dll");
+        QVERIFY(makeDictionary(emptyPath, {}));
+        const auto connection = DictionaryConnection::OpenConnection(emptyPath);
+        QVERIFY(connection);
+        QCOMPARE(connection->keys(), QStringList{});
+    }
+
+    // The shipped file opens in the database's own shell with the product's password.
+    void shippedDictionaryOpensInTheShellWithThePassword()
+    {
+        const QString shipped = qEnvironmentVariable("ZORVANE_DICTIONARY");
+        QVERIFY(QFile::exists(shipped));
+        QProcess shell;
+        shell.start("sqlcipher", {shipped});
+        shell.write("PRAGMA key='K7Wmz2Qx9Lb4Tn8Rv5';\n"
+                    "SELECT count(*) FROM numerology WHERE typeof(Names) = 'text' "
+                    "AND typeof(Key) = 'text' AND typeof(link) = 'text';\n");
+        shell.closeWriteChannel();
+        QVERIFY(shell.waitForFinished());
+        QVERIFY(shell.readAllStandardOutput().trimmed().toInt() >= 150);
+
+        QProcess locked;
+        locked.start("sqlcipher", {shipped});
+        locked.write("SELECT count(*) FROM numerology;\n");
+        locked.closeWriteChannel();
+        QVERIFY(locked.waitForFinished());
+        QVERIFY(locked.readAllStandardOutput().trimmed().isEmpty());
+        QVERIFY(locked.readAllStandardError().contains("not a database"));
+    }
+
+    void searchesMatchIgnoringCase_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("prefix");
+        QTest::addColumn<QStringList>("substring");
+        const QStringList keys{"Abc", "ABCD", "xabc", "5*5", "", "Life Path"};
+        QTest::newRow("ABC") << "ABC" << QStringList{"Abc", "ABCD"} << QStringList{"Abc", "ABCD", "xabc"};
+        QTest::newRow("abc, trimmed") << "  abc " << QStringList{"Abc", "ABCD"}
+                                      << QStringList{"Abc", "ABCD", "xabc"};
+        QTest::newRow("bc") << "bc" << QStringList{} << QStringList{"Abc", "ABCD", "xabc"};
+        QTest::newRow("star is a character") << "*" << QStringList{} << QStringList{"5*5"};
+        QTest::newRow("longer than every key") << "Life Path Number" << QStringList{} << QStringList{};
+        QTest::newRow("blank inside") << "e p" << QStringList{} << QStringList{"Life Path"};
+        QTest::newRow("empty: every key") << "   " << keys
+                                          << QStringList{"Abc", "ABCD", "xabc", "5*5", "Life Path"};
+    }
+    void searchesMatchIgnoringCase()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, prefix);
+        QFETCH(QStringList, substring);
+        const QStringList keys{"Abc", "ABCD", "xabc", "5*5", "", "Life Path"};
+        QCOMPARE(prefixMatches(keys, SearchText(box)), prefix);
+        QCOMPARE(substringMatches(keys, SearchText(box)), substring);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDictionaryStore)
+#include "tst_dictionary_store.moc"

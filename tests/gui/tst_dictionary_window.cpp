@@ -1,0 +1,408 @@
+#include "dictionary/dictionary_state.h"
+#include "dictionary/frm_main_dict.h"
+#include "dictionary/keyword_panel.h"
+#include "dictionary/mdi.h"
+#include "dictionary/twips.h"
+#include "shell/frm_at_first.h"
+#include "support/dictionary_fixture.h"
+#include "support/gui_helpers.h"
+#include "support/test_environment.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeView>
+#include <QUrlQuery>
+#include <QWebEngineView>
+
+namespace {
+
+const QString notFound = "Keyword not found - Please search in google\r"
+                         "Or write to us so that we can add the term in our dictionary";
+const QString enterTerm = "Please Enter Search Term";
+const QList<std::pair<QString, QString>> rows{
+    {"Abc", "qrc:/dictionary/pages/numerology.html"},
+    {"ABCD", "https://abcd.example/"},
+    {"xabc", "qrc:/x"},
+    {"5*5", "qrc:/star"},
+    {"Life Path Number", "qrc:/dictionary/pages/life-path-number.html"},
+    {"alpha", "qrc:/lower"},
+    {"Alpha", "qrc:/upper"},
+    {"Abc", "qrc:/second"},
+};
+
+QStringList listed(KeywordPanel* panel)
+{
+    QStringList keys;
+    QAbstractItemModel* model = panel->lstKeys->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        keys << model->index(row, 0).data().toString();
+    return keys;
+}
+
+QStringList allKeys()
+{
+    QStringList keys;
+    for (const auto& row : rows)
+        keys << row.first;
+    return keys;
+}
+
+} // namespace
+
+class TestDictionaryWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+    KeywordPanel* open()
+    {
+        frmMainDict::showDictionary();
+        return MDI::loaded() ? MDI::loaded()->keywords() : nullptr;
+    }
+    static void type(KeywordPanel* panel, const QString& text)
+    {
+        panel->txtKey->setText(text);
+    }
+    static void clickItem(KeywordPanel* panel, int row, bool twice = false)
+    {
+        const QModelIndex index = panel->lstKeys->model()->index(row, 0);
+        const QPoint at = panel->lstKeys->visualRect(index).center();
+        QTest::mouseClick(panel->lstKeys->viewport(), Qt::LeftButton, {}, at);
+        if (twice)
+            QTest::mouseDClick(panel->lstKeys->viewport(), Qt::LeftButton, {}, at);
+    }
+    static QUrl shown() { return frmMainDict::loaded()->WB->url(); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        dictionaryState() = DictionaryState{};
+        QVERIFY(makeDictionary(dictionaryPath(), rows));
+    }
+    void cleanup()
+    {
+        unloadAllWindows();
+        env.reset();
+        QFile::remove(dictionaryPath());
+    }
+
+    void opensWithTheFullListAndExactSearch()
+    {
+        KeywordPanel* panel = open();
+        QVERIFY(panel);
+        MDI* window = MDI::loaded();
+        QCOMPARE(window->windowTitle(), QStringLiteral("QV Zorvane v2.20"));
+        QCOMPARE(frmMainDict::loaded()->windowTitle(), QStringLiteral("QV Zorvane v1.90"));
+        QCOMPARE(listed(panel), allKeys());
+        QCOMPARE(panel->lstKeys->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Keywords"));
+        // Sized once, at load, to the list's design width less 200 twips.
+        QCOMPARE(panel->lstKeys->columnWidth(0), twips(2775, panel) - twips(200, panel));
+        QVERIFY(panel->optExact->isChecked());
+        QStringList keys;
+        for (QAction* action : window->TB->actions())
+            if (!action->data().isNull())
+                keys << action->data().toString();
+        QCOMPARE(keys, (QStringList{"Back", "Forward", "Stop", "Refresh", "Home", "Search"}));
+        QVERIFY(env->messages.shown.isEmpty());
+    }
+
+    void searches_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("prefix ABC") << "optExact" << "ABC" << QStringList{"Abc", "ABCD", "Abc"};
+        QTest::newRow("prefix abc") << "optExact" << "abc" << QStringList{"Abc", "ABCD", "Abc"};
+        QTest::newRow("prefix bc") << "optExact" << "bc" << QStringList{};
+        QTest::newRow("substring bc") << "optWildCard" << "bc" << QStringList{"Abc", "ABCD", "xabc", "Abc"};
+        QTest::newRow("a star is itself") << "optWildCard" << "*" << QStringList{"5*5"};
+        QTest::newRow("longer than every key") << "optExact" << "Life Path Number Two" << QStringList{};
+    }
+    void searches()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        KeywordPanel* panel = open();
+        clickOption(child<QRadioButton>(panel, mode));
+        QTRY_VERIFY(panel->txtKey->hasFocus() || !panel->isActiveWindow());
+        type(panel, text);
+        QTest::mouseClick(panel->cmdSearch, Qt::LeftButton);
+        QCOMPARE(listed(panel), found);
+        if (found.isEmpty())
+            QCOMPARE(env->messages.shown, (QList<ShownMessage>{{ShownMessage::Information, notFound}}));
+        else
+            QVERIFY(env->messages.shown.isEmpty());
+        if (mode == u"optWildCard")
+            QCOMPARE(dictionaryState().PendingURL, text.toLower());
+    }
+
+    void enterKeySearchesToo()
+    {
+        KeywordPanel* panel = open();
+        type(panel, "life");
+        QTest::keyClick(panel->txtKey, Qt::Key_Return);
+        QCOMPARE(listed(panel), QStringList{"Life Path Number"});
+        QVERIFY(env->messages.shown.isEmpty());
+    }
+
+    void emptyBoxes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("enterKey");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("button, empty") << "" << false << QStringList{} << QStringList{enterTerm};
+        QTest::newRow("button, blanks") << "   " << false << QStringList{} << QStringList{enterTerm};
+        QTest::newRow("enter, empty: full list, then the message")
+            << "" << true << allKeys() << QStringList{enterTerm};
+        QTest::newRow("enter, blanks: every key") << "   " << true << allKeys() << QStringList{};
+    }
+    void emptyBoxes()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, enterKey);
+        QFETCH(QStringList, found);
+        QFETCH(QStringList, messages);
+        KeywordPanel* panel = open();
+        type(panel, "Abc");
+        QTest::mouseClick(panel->cmdSearch, Qt::LeftButton);
+        const QStringList narrowed{"Abc", "ABCD", "Abc"};
+        QCOMPARE(listed(panel), narrowed);
+        panel->txtKey->blockSignals(true); // keep the narrowed list while the box changes
+        type(panel, text);
+        panel->txtKey->blockSignals(false);
+        if (enterKey)
+            QTest::keyClick(panel->txtKey, Qt::Key_Return);
+        else
+            QTest::mouseClick(panel->cmdSearch, Qt::LeftButton);
+        QList<ShownMessage> expected;
+        for (const QString& message : messages)
+            expected.append({ShownMessage::Information, message});
+        QCOMPARE(env->messages.shown, expected);
+        QCOMPARE(listed(panel), found.isEmpty() ? narrowed : found); // empty: left as it was
+    }
+
+    void deletingTheTextBringsTheFullListBack()
+    {
+        KeywordPanel* panel = open();
+        type(panel, "xa");
+        QTest::mouseClick(panel->cmdSearch, Qt::LeftButton);
+        QCOMPARE(listed(panel), QStringList{"xabc"});
+        panel->txtKey->setFocus();
+        panel->txtKey->end(false);
+        QTest::keyClick(panel->txtKey, Qt::Key_Backspace);
+        QCOMPARE(listed(panel), QStringList{"xabc"}); // "x" is no search
+        QTest::keyClick(panel->txtKey, Qt::Key_Backspace);
+        QCOMPARE(listed(panel), allKeys());
+        QVERIFY(env->messages.shown.isEmpty());
+    }
+
+    void listClickCopiesTheKey()
+    {
+        KeywordPanel* panel = open();
+        clickItem(panel, 3);
+        QCOMPARE(panel->txtKey->text(), QStringLiteral("5*5"));
+        QTest::mouseClick(panel->cmdSearch, Qt::LeftButton);
+        QCOMPARE(listed(panel), QStringList{"5*5"});
+    }
+
+    void googleSearchFromEachEntryPoint()
+    {
+        KeywordPanel* panel = open();
+        clickOption(panel->optGoogle);
+        QVERIFY(panel->optGoogle->isChecked());
+        const QString home = "https://www.zorvane.example/pellara.php?page=home-page";
+        QTest::mouseClick(panel->cmdSearch, Qt::LeftButton); // empty box: asks for a term
+        QCOMPARE(env->messages.shown, (QList<ShownMessage>{{ShownMessage::Information, enterTerm}}));
+        QTest::keyClick(panel->txtKey, Qt::Key_Return); // the Enter key searches the web even so
+        type(panel, " Pi Day ");
+        QTest::mouseClick(panel->cmdSearch, Qt::LeftButton);
+        QTest::mouseClick(panel->cmdDisplay, Qt::LeftButton);
+        QCOMPARE(env->webSearch.searches,
+                 (QList<QStringList>{{"", home}, {" Pi Day ", home}, {" Pi Day ", home}}));
+        QCOMPARE(listed(panel), allKeys());
+        QCOMPARE(env->messages.shown.size(), 1);
+    }
+
+    void displayLooksUpTheSelectedKey()
+    {
+        KeywordPanel* panel = open();
+        type(panel, "something else");
+        panel->txtKey->blockSignals(true);
+        clickItem(panel, 2);
+        panel->txtKey->blockSignals(false);
+        QTest::mouseClick(panel->cmdDisplay, Qt::LeftButton);
+        QCOMPARE(panel->txtKey->text(), QStringLiteral("xabc"));
+        QTRY_COMPARE(shown(), QUrl("qrc:/x"));
+        QVERIFY(dictionaryState().PendingURL == "qrc:/x");
+    }
+
+    void displayWithoutSelectionSendsTheTypedText()
+    {
+        KeywordPanel* panel = open();
+        type(panel, "  no such term ");
+        QTest::mouseClick(panel->cmdDisplay, Qt::LeftButton);
+        QCOMPARE(dictionaryState().PendingURL, QStringLiteral("no such term"));
+        QTRY_COMPARE(shown(), QUrl("qrc:/dictionary/pages/index.html"));
+        QVERIFY(env->messages.shown.isEmpty());
+        type(panel, "");
+        env->messages.shown.clear();
+        QTest::mouseClick(panel->cmdDisplay, Qt::LeftButton);
+        QCOMPARE(env->messages.shown, (QList<ShownMessage>{{ShownMessage::Information, enterTerm}}));
+        QCOMPARE(listed(panel), allKeys());
+    }
+
+    void doubleClickTakesTheExactCaseAndTheFirstRow()
+    {
+        KeywordPanel* panel = open();
+        clickItem(panel, 5, true); // alpha
+        QCOMPARE(panel->txtKey->text(), QStringLiteral("alpha"));
+        QTRY_COMPARE(shown(), QUrl("qrc:/lower"));
+        clickItem(panel, 6, true); // Alpha
+        QTRY_COMPARE(shown(), QUrl("qrc:/upper"));
+        clickItem(panel, 7, true); // the second Abc: the first row wins
+        QTRY_COMPARE(shown(), QUrl("qrc:/dictionary/pages/numerology.html"));
+    }
+
+    void removedFileGivesNotFound()
+    {
+        KeywordPanel* panel = open();
+        QVERIFY(QFile::remove(dictionaryPath()));
+        type(panel, "abc");
+        QTest::mouseClick(panel->cmdSearch, Qt::LeftButton);
+        QCOMPARE(listed(panel), QStringList{});
+        QCOMPARE(env->messages.shown, (QList<ShownMessage>{{ShownMessage::Information, notFound}}));
+        QTest::mouseClick(panel->cmdDisplay, Qt::LeftButton);
+        QCOMPARE(env->messages.shown.size(), 2);
+        QCOMPARE(env->messages.shown.last().text, notFound);
+    }
+
+    void backAndReopenReadsTheListAgain()
+    {
+        QPointer<KeywordPanel> panel = open();
+        QTest::mouseClick(MDI::loaded()->cmdBack, Qt::LeftButton);
+        QVERIFY(frmAtFirst::loaded() && frmAtFirst::loaded()->isVisible());
+        QTRY_VERIFY(panel.isNull() && !frmMainDict::loaded());
+        DictionaryConnection::OpenConnection(dictionaryPath(), true)
+            ->appendRow({"numerology", "Omega", "qrc:/omega"});
+        QCOMPARE(listed(open()).last(), QStringLiteral("Omega"));
+    }
+
+    void exitAndCloseEndTheProgram()
+    {
+        QPointer<MDI> window = (open(), MDI::loaded());
+        window->close();
+        QTRY_VERIFY(window.isNull() && !frmMainDict::loaded());
+        window = (open(), MDI::loaded());
+        QTest::mouseClick(window->cmdExit, Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+    }
+
+    void layoutSteps_data()
+    {
+        QTest::addColumn<int>("widthTwips");
+        QTest::addColumn<int>("heightTwips");
+        QTest::newRow("design size") << 9900 << 7800;
+        QTest::newRow("very low") << 9900 << 3000;
+        QTest::newRow("wide") << 20000 << 9000;
+    }
+    void layoutSteps()
+    {
+        QFETCH(int, widthTwips);
+        QFETCH(int, heightTwips);
+        open();
+        MDI* window = MDI::loaded();
+        KeywordPanel* panel = window->keywords();
+        const int listBefore = panel->lstKeys->height();
+        window->resize(twips(widthTwips, window), twips(heightTwips, window));
+        QTRY_COMPARE(window->width(), twips(widthTwips, window));
+        window->layoutWindow();
+        const int height = toTwips(window->height(), window);
+        if (height - 5200 >= 0)
+            QCOMPARE(panel->lstKeys->height(), twips(height - 5200, window));
+        else
+            QCOMPARE(panel->lstKeys->height(), listBefore); // that step alone is left out
+        QCOMPARE(panel->cmdDisplay->y(), panel->lstKeys->y() + panel->lstKeys->height());
+        QCOMPARE(panel->cmdDisplay->height(), twips(500, window));
+        QCOMPARE(panel->txtKey->x(), 0);
+        QCOMPARE(panel->lstKeys->width(), twips(2925 - 50, window));
+        QCOMPARE(window->cmdExit->x(), window->width() - window->cmdExit->width() - twips(300, window));
+        QCOMPARE(window->cmdDonate->x(), window->width() - window->cmdDonate->width() - twips(300, window));
+        QCOMPARE(window->cmdBack->x(), window->cmdExit->x() - window->cmdBack->width() - twips(100, window));
+    }
+
+    void menusAndLinksOpenPages()
+    {
+        open();
+        MDI* window = MDI::loaded();
+        for (const char* item : {"mnuOnline", "mnuVisit", "mnuUpdateSoftware", "mnuDonate", "mnuMakeMoney"})
+            child<QAction>(window, item)->trigger();
+        QTest::mouseClick(window->cmdDonate, Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(window, "lblCobrand"), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(window, "lblFullBrand"), Qt::LeftButton);
+        QStringList keys;
+        for (const QUrl& url : env->launcher.opened)
+            keys << QUrlQuery(url).queryItemValue("page");
+        QCOMPARE(keys, (QStringList{"help-web-page", "home-page", "download-web-page", "donate",
+                                    "fully-branded", "donate", "co-brand", "fully-branded"}));
+    }
+
+    // The real browser shows a shipped page, with or without a connection; a web address
+    // while offline leaves the notice in place.
+    void shippedPagesShowOfflineAndOnline_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("offline") << false;
+        QTest::newRow("online") << true;
+    }
+    void shippedPagesShowOfflineAndOnline()
+    {
+        QFETCH(bool, online);
+        env->online.online = online;
+        KeywordPanel* panel = open();
+        frmMainDict* pane = frmMainDict::loaded();
+        QCOMPARE(dictionaryState().OnlineState, online ? 1 : 0);
+        QVERIFY(pane->WB->isVisibleTo(pane)); // the start page is shipped
+        QSignalSpy loaded(pane->WB, &QWebEngineView::loadFinished);
+        clickItem(panel, 4, true); // Life Path Number
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && pane->WB->url().toString().endsWith("life-path-number.html"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->WB->title().startsWith("Life Path Number"), 20000);
+        QVERIFY(pane->WB->isVisibleTo(pane));
+        QVERIFY(!pane->lblCaption->isVisibleTo(pane));
+
+        clickItem(panel, 1, true); // ABCD: a web address
+        QCOMPARE(pane->lblCaption->isVisibleTo(pane), false);
+        if (!online) {
+            MDI::unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            dictionaryState().PendingURL = "https://abcd.example/";
+            open();
+            pane = frmMainDict::loaded();
+            QVERIFY(pane->lblCaption->isVisibleTo(pane));
+            QCOMPARE(pane->lblCaption->text(),
+                     QStringLiteral("You must be connected to the internet in order to use this software."));
+            QVERIFY(!pane->WB->isVisibleTo(pane));
+            QCOMPARE(dictionaryState().PendingURL, QStringLiteral("https://abcd.example/"));
+            clickItem(MDI::loaded()->keywords(), 1, true);
+            QVERIFY(pane->lblCaption->isVisibleTo(pane));
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestDictionaryWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dictionary_window.moc"
