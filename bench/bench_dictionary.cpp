@@ -5,6 +5,7 @@
 #include "dictionary/store.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -14,9 +15,17 @@ namespace {
 void search(const QString& path, const QString& text)
 {
     KeywordModel model;
-    const auto connection = DictionaryConnection::OpenConnection(path);
-    model.setKeys(substringMatches(connection ? connection->keys() : QStringList{}, SearchText(text)));
+    model.setKeys(substringMatches(dictionaryKeyList(path).value_or(KeyList{}), SearchText(text)));
     benchmark::DoNotOptimize(model.rowCount());
+}
+
+// Touches the file so that the next search must read it again, as after an update.
+void touch(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::currentDateTime().addSecs(qint64(std::rand() % 100000)),
+                     QFileDevice::FileModificationTime);
 }
 
 // A dictionary of a million made-up terms, made once per run.
@@ -51,14 +60,28 @@ void BM_SubstringSearchShippedDictionary(benchmark::State& state)
 void BM_SubstringSearchMillionKeys(benchmark::State& state)
 {
     const QString& path = millionKeyDictionary();
+    search(path, QStringLiteral("soul")); // the window's load reads the file first
     for (auto _ : state)
         search(path, QStringLiteral("soul"));
+}
+
+// The first search after the file changed: it is read and decrypted whole.
+void BM_SubstringSearchMillionKeysChangedFile(benchmark::State& state)
+{
+    const QString& path = millionKeyDictionary();
+    for (auto _ : state) {
+        state.PauseTiming();
+        touch(path);
+        state.ResumeTiming();
+        search(path, QStringLiteral("soul"));
+    }
 }
 
 } // namespace
 
 BENCHMARK(BM_SubstringSearchShippedDictionary)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SubstringSearchMillionKeys)->Unit(benchmark::kMillisecond)->Repetitions(5)->Iterations(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SubstringSearchMillionKeys)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SubstringSearchMillionKeysChangedFile)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(2)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

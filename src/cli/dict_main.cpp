@@ -63,20 +63,12 @@ int build(const QString& termsPath, const QString& pagesDir, const QString& outP
     return QFile::rename(temporary, outPath) ? 0 : fail(QStringLiteral("Cannot write ") + outPath);
 }
 
-std::optional<QStringList> readKeys(const QString& path)
-{
-    const auto connection = DictionaryConnection::OpenConnection(path);
-    if (!connection)
-        return std::nullopt;
-    return connection->keys();
-}
-
 int list(const QString& path)
 {
-    const auto keys = readKeys(path);
+    const auto keys = dictionaryKeyList(path);
     if (!keys)
         return fail(wrongFile);
-    print(*keys);
+    print(keys->keys);
     return 0;
 }
 
@@ -84,7 +76,7 @@ int search(const QString& mode, const QString& text, const QString& path)
 {
     if (mode != u"--prefix" && mode != u"--substring")
         return usage();
-    const auto keys = readKeys(path);
+    const auto keys = dictionaryKeyList(path);
     if (!keys)
         return fail(wrongFile);
     const QString searchText = SearchText(text);

@@ -4,6 +4,7 @@
 #include "dictionary/keyword_panel.h"
 #include "dictionary/mdi.h"
 #include "dictionary/search_page.h"
+#include "dictionary/store.h"
 #include "dictionary/twips.h"
 #include "platform/services.h"
 #include "shell/deployment.h"
@@ -31,7 +32,10 @@ QUrl addressOf(const QString& text)
         return url;
     if (text.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
         return QUrl(QStringLiteral("http://") + text);
-    // A plain term: the start page lists every term.
+    // A plain term: its own page when it is a keyword, else the start page with every term.
+    const auto link = dictionaryLink(dictionaryPath(), text);
+    if (link && schemes.contains(QUrl(*link).scheme()))
+        return QUrl(*link);
     return QUrl(deployment::dictionaryStartPage());
 }
 

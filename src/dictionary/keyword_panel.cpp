@@ -35,12 +35,9 @@ Widget* placed(Widget* widget, const QString& name, Place place)
 }
 
 // The file as it is now: nothing when it cannot be read at all.
-std::optional<QStringList> readKeys()
+std::optional<KeyList> readKeys()
 {
-    const auto connection = DictionaryConnection::OpenConnection(dictionaryPath());
-    if (!connection)
-        return std::nullopt;
-    return connection->keys();
+    return dictionaryKeyList(dictionaryPath());
 }
 
 } // namespace
@@ -83,11 +80,11 @@ KeywordPanel::KeywordPanel(QWidget* parent)
     for (QRadioButton* option : {optWildCard, optExact, optGoogle})
         connect(option, &QRadioButton::clicked, txtKey, [this] { txtKey->setFocus(); });
 
-    keys->setKeys(readKeys().value_or(QStringList{}));
+    FillKeywordList();
     lstKeys->setColumnWidth(0, lstKeys->width() - twips(200, this));
 }
 
-void KeywordPanel::FillKeywordList() { showKeys(readKeys().value_or(QStringList{})); }
+void KeywordPanel::FillKeywordList() { showKeys(readKeys().value_or(KeyList{}).keys); }
 
 void KeywordPanel::layoutFor(int windowHeight)
 {
@@ -133,10 +130,10 @@ void KeywordPanel::dictionarySearch(Entry entry)
     const auto found = readKeys();
     if (optWildCard->isChecked()) {
         dictionaryState().PendingURL = searchText;
-        showKeys(substringMatches(found.value_or(QStringList{}), searchText));
-    } else if (entry == Entry::EnterKey || !found || !found->isEmpty()) {
+        showKeys(substringMatches(found.value_or(KeyList{}), searchText));
+    } else if (entry == Entry::EnterKey || !found || !found->keys.isEmpty()) {
         // An empty table leaves the Search button's list as it was.
-        showKeys(prefixMatches(found.value_or(QStringList{}), searchText));
+        showKeys(prefixMatches(found.value_or(KeyList{}), searchText));
     }
     if (keys->rowCount() == 0)
         return refuse(keywordNotFoundMessage);

@@ -2,23 +2,37 @@
 
 QString SearchText(const QString& boxText) { return boxText.trimmed().toLower(); }
 
-QStringList prefixMatches(const QStringList& keys, const QString& searchText)
+KeyList KeyList::of(QStringList keys)
+{
+    KeyList list{std::move(keys), {}};
+    list.lowered.reserve(list.keys.size());
+    for (const QString& key : list.keys)
+        list.lowered.append(key.toLower());
+    return list;
+}
+
+namespace {
+
+template <class Match>
+QStringList matching(const KeyList& list, Match match)
 {
     QStringList found;
-    for (const QString& key : keys)
-        if (key.left(searchText.size()).toLower() == searchText)
-            found.append(key);
+    for (qsizetype i = 0; i < list.keys.size(); ++i)
+        if (match(list.lowered.at(i)))
+            found.append(list.keys.at(i));
     return found;
 }
 
-QStringList substringMatches(const QStringList& keys, const QString& searchText)
+} // namespace
+
+QStringList prefixMatches(const KeyList& list, const QString& searchText)
 {
-    QStringList found;
-    for (const QString& key : keys) {
-        const bool match = searchText.isEmpty() ? !key.isEmpty()
-                                                : key.contains(searchText, Qt::CaseInsensitive);
-        if (match)
-            found.append(key);
-    }
-    return found;
+    return matching(list, [&](const QString& key) { return key.startsWith(searchText); });
+}
+
+QStringList substringMatches(const KeyList& list, const QString& searchText)
+{
+    if (searchText.isEmpty())
+        return matching(list, [](const QString& key) { return !key.isEmpty(); });
+    return matching(list, [&](const QString& key) { return key.contains(searchText); });
 }

@@ -6,11 +6,19 @@
 // The search box text as the searches compare it: trimmed and in small letters.
 QString SearchText(const QString& boxText);
 
+// The keys of a dictionary in delivery order, with each key in small letters beside it.
+struct KeyList {
+    QStringList keys;
+    QStringList lowered;
+
+    static KeyList of(QStringList keys);
+};
+
 // Keys that begin with the search text, ignoring case, in delivery order.
-QStringList prefixMatches(const QStringList& keys, const QString& searchText);
+QStringList prefixMatches(const KeyList& list, const QString& searchText);
 // Keys that hold the search text anywhere, ignoring case. An empty search text is found
 // at every position of a key, so it matches every key of at least one character.
-QStringList substringMatches(const QStringList& keys, const QString& searchText);
+QStringList substringMatches(const KeyList& list, const QString& searchText);
 
 inline const QString keywordNotFoundMessage =
     QStringLiteral("Keyword not found - Please search in google\r"

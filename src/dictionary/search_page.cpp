@@ -25,3 +25,9 @@ QString builtInSearchPage()
         .arg(attribute(deployment::customSearchEndpoint()), attribute(deployment::searchEngineRoot()),
              attribute(deployment::searchLogo()), attribute(deployment::publisherId()));
 }
+
+QUrl webSearchUrl(const QString& text)
+{
+    return QUrl(deployment::searchEngine() + QString::fromLatin1(QUrl::toPercentEncoding(text)),
+                QUrl::StrictMode);
+}

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <openssl/evp.h>
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -150,10 +151,62 @@ bool DictionaryConnection::appendRow(const DictionaryRow& row)
     return sqlite3_step(insert.get()) == SQLITE_DONE;
 }
 
+namespace {
+
+// What tells one state of a file from the next: any write or replacement changes it.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec
+            && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+std::optional<FileStamp> stampOf(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+struct KeptKeys {
+    QString password;
+    FileStamp stamp;
+    std::shared_ptr<const KeyList> list;
+};
+
+} // namespace
+
+std::optional<KeyList> dictionaryKeyList(const QString& path)
+{
+    static QHash<QString, KeptKeys> kept;
+    const auto stamp = stampOf(path);
+    const QString password = deployment::dictionaryPassword();
+    const auto last = kept.constFind(path);
+    if (stamp && last != kept.cend() && last->stamp == *stamp && last->password == password)
+        return *last->list;
+    kept.remove(path);
+    const auto connection = stamp ? DictionaryConnection::OpenConnection(path) : nullptr;
+    if (!connection)
+        return std::nullopt;
+    auto list = std::make_shared<const KeyList>(KeyList::of(connection->keys()));
+    // Stamped as it was before the read, so a write during the read is seen next time.
+    kept.insert(path, {password, *stamp, list});
+    return *list;
+}
+
 QStringList dictionaryKeys(const QString& path)
 {
-    const auto connection = DictionaryConnection::OpenConnection(path);
-    return connection ? connection->keys() : QStringList{};
+    const auto list = dictionaryKeyList(path);
+    return list ? list->keys : QStringList{};
 }
 
 std::optional<QString> dictionaryLink(const QString& path, const QString& key)

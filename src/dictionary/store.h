@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/keyword_search.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -45,7 +47,10 @@ private:
     sqlite3* db;
 };
 
-// Every Key, in delivery order (empty when the file cannot be read).
+// Every Key, in delivery order, as the file holds it now; nothing when it cannot be read.
+// Reading a large file is slow, so the list is kept while the file stays unchanged
+// (same size, same times) and read again as soon as it changes or goes.
+std::optional<KeyList> dictionaryKeyList(const QString& path);
 QStringList dictionaryKeys(const QString& path);
 // The link of the first row whose Key equals the text exactly.
 std::optional<QString> dictionaryLink(const QString& path, const QString& key);

@@ -1,6 +1,7 @@
 #include "platform/desktop_services.h"
 
 #include "platform/services.h"
+#include "dictionary/search_page.h"
 #include "shell/deployment.h"
 
 #include <QApplication>
@@ -126,8 +127,7 @@ class BrowserWebSearch final : public WebSearch {
 public:
     void search(const QString& text, const QString&) override
     {
-        const QByteArray query = QUrl::toPercentEncoding(text);
-        launcher().open(QUrl(deployment::searchEngine() + QString::fromLatin1(query)));
+        launcher().open(webSearchUrl(text));
     }
 };
 

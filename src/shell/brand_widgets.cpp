@@ -36,8 +36,7 @@ QGroupBox* makeBrandFrame(QWidget* parent)
                                               "co-brand this software for free."),
                                pages::coBrand, frame));
     layout->addWidget(pageLink(QStringLiteral("lblFullBrand"),
-                               QStringLiteral("Earn from your visitors: get this software "
-                                              "fully branded for your own website."),
+                               QStringLiteral("Earn from your visitors: brand this software for your site."),
                                pages::fullyBranded, frame));
     return frame;
 }

@@ -1,4 +1,5 @@
 #include "dictionary/keyword_search.h"
+#include "dictionary/search_page.h"
 #include "platform/settings.h"
 #include "support/dictionary_fixture.h"
 #include "support/test_environment.h"
@@ -61,6 +62,20 @@ private slots:
         QCOMPARE(dictionaryLink(path, "Zeta"), std::nullopt);
     }
 
+    // The kept list never hides a change: an added row, a replaced or a removed file.
+    void everyReadSeesTheFileAsItIsNow()
+    {
+        QCOMPARE(dictionaryKeys(path).size(), 5);
+        QVERIFY(DictionaryConnection::OpenConnection(path, true)->appendRow({"numerology", "Omega", "qrc:/o"}));
+        QCOMPARE(dictionaryKeys(path).last(), QStringLiteral("Omega"));
+        QVERIFY(makeDictionary(path, {{"Other", "qrc:/other"}, {"Zulu", "qrc:/z"}}));
+        QCOMPARE(dictionaryKeys(path), (QStringList{"Other", "Zulu"}));
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(dictionaryKeyList(path), std::nullopt);
+        QVERIFY(makeDictionary(path, {{"Back", "qrc:/b"}}));
+        QCOMPARE(dictionaryKeys(path), QStringList{"Back"});
+    }
+
     void emptyTableIsReadableButEmpty()
     {
         const QString emptyPath = dir.filePath("empty.dll");
@@ -93,6 +108,22 @@ private slots:
         QVERIFY(locked.readAllStandardError().contains("not a database"));
     }
 
+    void webSearchKeepsTheTextOneQuery()
+    {
+        QCOMPARE(webSearchUrl(" Pi & Day/\u00fc#1 ").toString(QUrl::FullyEncoded),
+                 QStringLiteral("https://search.zorvane.example/search?q=%20Pi%20%26%20Day%2F%C3%BC%231%20"));
+    }
+
+    void builtInSearchPageSendsItsForm()
+    {
+        const QString page = builtInSearchPage();
+        QVERIFY(page.contains("<form method=\"get\" action=\"https://search.zorvane.example/custom\" target=\"_top\">"));
+        QVERIFY(page.contains("name=\"q\" size=\"31\" maxlength=\"255\""));
+        QVERIFY(page.contains("name=\"sa\" value=\"Search\""));
+        QVERIFY(page.contains("name=\"client\" value=\"pub-2026121200002200\""));
+        QCOMPARE(page.count("<!-- Search Google -->"), 2);
+    }
+
     void searchesMatchIgnoringCase_data()
     {
         QTest::addColumn<QString>("box");
@@ -114,7 +145,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QStringList, prefix);
         QFETCH(QStringList, substring);
-        const QStringList keys{"Abc", "ABCD", "xabc", "5*5", "", "Life Path"};
+        const KeyList keys = KeyList::of({"Abc", "ABCD", "xabc", "5*5", "", "Life Path"});
         QCOMPARE(prefixMatches(keys, SearchText(box)), prefix);
         QCOMPARE(substringMatches(keys, SearchText(box)), substring);
     }
