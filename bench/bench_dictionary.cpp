@@ -36,10 +36,11 @@ const QString& millionKeyDictionary()
         const QString file = dir.filePath("numerology.dll");
         auto dictionary = DictionaryConnection::create(file);
         dictionary->exec("BEGIN");
-        const char* words[] = {"Life", "Path", "Soul", "Urge", "Karmic", "Debt", "Master",
-                               "Pinnacle", "Cycle", "Essence", "Bridge", "Plane"};
+        const char* words[] = {"Life",   "Path",     "Soul",  "Urge",    "Karmic", "Debt",
+                               "Master", "Pinnacle", "Cycle", "Essence", "Bridge", "Plane"};
         for (int i = 0; i < 1000000; ++i) {
-            const QString key = QStringLiteral("%1 %2 %3").arg(words[i % 12], words[(i / 12) % 12]).arg(i);
+            const QString key =
+                QStringLiteral("%1 %2 %3").arg(words[i % 12], words[(i / 12) % 12]).arg(i);
             dictionary->appendRow({QStringLiteral("numerology"), key,
                                    QStringLiteral("qrc:/dictionary/pages/t%1.html").arg(i)});
         }
@@ -79,9 +80,19 @@ void BM_SubstringSearchMillionKeysChangedFile(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SubstringSearchShippedDictionary)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SubstringSearchMillionKeys)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SubstringSearchMillionKeysChangedFile)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(2)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SubstringSearchShippedDictionary)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SubstringSearchMillionKeys)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SubstringSearchMillionKeysChangedFile)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->Iterations(2)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

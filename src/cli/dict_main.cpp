@@ -20,11 +20,10 @@ int fail(const QString& message)
 
 int usage()
 {
-    return fail(QStringLiteral(
-        "usage: zorvane-dict build TERMS.tsv PAGES_DIR OUT.dll\n"
-        "       zorvane-dict list FILE\n"
-        "       zorvane-dict search --prefix|--substring TEXT FILE\n"
-        "       zorvane-dict add FILE KEY LINK"));
+    return fail(QStringLiteral("usage: zorvane-dict build TERMS.tsv PAGES_DIR OUT.dll\n"
+                               "       zorvane-dict list FILE\n"
+                               "       zorvane-dict search --prefix|--substring TEXT FILE\n"
+                               "       zorvane-dict add FILE KEY LINK"));
 }
 
 void print(const QStringList& lines)
@@ -52,7 +51,8 @@ int build(const QString& termsPath, const QString& pagesDir, const QString& outP
         for (int line = 2; !in.atEnd(); ++line) {
             const QStringList fields = in.readLine().split(QLatin1Char('\t'));
             if (fields.size() != 2 || !QFile::exists(QDir(pagesDir).filePath(fields[1])))
-                return fail(QStringLiteral("%1:%2: no page for this term").arg(termsPath).arg(line));
+                return fail(
+                    QStringLiteral("%1:%2: no page for this term").arg(termsPath).arg(line));
             dictionary->appendRow({QStringLiteral("numerology"), fields[0],
                                    QStringLiteral("qrc:/dictionary/pages/") + fields[1]});
         }
@@ -92,8 +92,8 @@ int add(const QString& path, const QString& key, const QString& link)
     if (!connection)
         return fail(wrongFile);
     return connection->appendRow({QStringLiteral("numerology"), key, link})
-        ? 0
-        : fail(QStringLiteral("Cannot write ") + path);
+               ? 0
+               : fail(QStringLiteral("Cannot write ") + path);
 }
 
 } // namespace

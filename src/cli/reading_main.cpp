@@ -36,8 +36,8 @@ std::optional<PersonFields> openedPerson(const QString& path)
     const auto saved = readSavedReading(path);
     if (!saved)
         return std::nullopt;
-    const PersonFields freshWindow{{}, {}, {}, monthNames().first(), dayTexts().first(),
-                                   yearTexts().first()};
+    const PersonFields freshWindow{
+        {}, {}, {}, monthNames().first(), dayTexts().first(), yearTexts().first()};
     return keepListedDate(*saved, freshWindow);
 }
 

@@ -22,7 +22,10 @@
 namespace {
 
 // Pages carried inside the program show with or without a connection.
-bool isShipped(const QUrl& url) { return url.scheme() == u"qrc"; }
+bool isShipped(const QUrl& url)
+{
+    return url.scheme() == u"qrc";
+}
 
 QUrl addressOf(const QString& text)
 {
@@ -54,7 +57,8 @@ frmMainDict::frmMainDict()
     WB = new QWebEngineView(this);
     WB->setObjectName(QStringLiteral("WB"));
     lblCaption = new QLabel(
-        QStringLiteral("You must be connected to the internet in order to use this software."), this);
+        QStringLiteral("You must be connected to the internet in order to use this software."),
+        this);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     lblCaption->setWordWrap(true);
     lblCaption->setAlignment(Qt::AlignCenter);
@@ -89,8 +93,8 @@ void frmMainDict::load()
     }
     showBrowser(true);
     if (pending == deployment::searchEngineRoot()) {
-        const QString typed = MDI::loaded() ? MDI::loaded()->keywords()->txtKey->text().trimmed()
-                                            : QString();
+        const QString typed =
+            MDI::loaded() ? MDI::loaded()->keywords()->txtKey->text().trimmed() : QString();
         writeSearchPage(typed);
         navigate(typed);
     } else {
@@ -147,7 +151,8 @@ void frmMainDict::layoutPane()
     QMdiSubWindow* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!window)
         return;
-    const int width = toTwips(window->width(), this) - toTwips(window->keywords()->width(), this) - 250;
+    const int width =
+        toTwips(window->width(), this) - toTwips(window->keywords()->width(), this) - 250;
     const int height = toTwips(window->height(), this);
     if (frame && width >= 0 && height >= 0)
         frame->resize(twips(width, this), twips(height, this));

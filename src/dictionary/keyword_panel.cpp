@@ -24,8 +24,7 @@ struct Place {
     int left, top, width, height;
 };
 
-template <class Widget>
-Widget* placed(Widget* widget, const QString& name, Place place)
+template <class Widget> Widget* placed(Widget* widget, const QString& name, Place place)
 {
     widget->setObjectName(name);
     const QWidget* parent = widget->parentWidget();
@@ -84,7 +83,10 @@ KeywordPanel::KeywordPanel(QWidget* parent)
     lstKeys->setColumnWidth(0, lstKeys->width() - twips(200, this));
 }
 
-void KeywordPanel::FillKeywordList() { showKeys(readKeys().value_or(KeyList{}).keys); }
+void KeywordPanel::FillKeywordList()
+{
+    showKeys(readKeys().value_or(KeyList{}).keys);
+}
 
 void KeywordPanel::layoutFor(int windowHeight)
 {
@@ -173,7 +175,10 @@ void KeywordPanel::lookUp()
     pane->navigate(pending);
 }
 
-void KeywordPanel::showKeys(QStringList found) { keys->setKeys(std::move(found)); }
+void KeywordPanel::showKeys(QStringList found)
+{
+    keys->setKeys(std::move(found));
+}
 
 void KeywordPanel::refuse(const QString& message)
 {

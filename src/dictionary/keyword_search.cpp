@@ -1,6 +1,9 @@
 #include "dictionary/keyword_search.h"
 
-QString SearchText(const QString& boxText) { return boxText.trimmed().toLower(); }
+QString SearchText(const QString& boxText)
+{
+    return boxText.trimmed().toLower();
+}
 
 KeyList KeyList::of(QStringList keys)
 {
@@ -13,8 +16,7 @@ KeyList KeyList::of(QStringList keys)
 
 namespace {
 
-template <class Match>
-QStringList matching(const KeyList& list, Match match)
+template <class Match> QStringList matching(const KeyList& list, Match match)
 {
     QStringList found;
     for (qsizetype i = 0; i < list.keys.size(); ++i)

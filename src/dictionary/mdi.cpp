@@ -6,8 +6,8 @@
 #include "shell/brand_widgets.h"
 #include "shell/end_program.h"
 #include "shell/frm_at_first.h"
+#include "shell/help_menu.h"
 #include "shell/product_pages.h"
-#include "support/frm_about.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -22,19 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QAction* menuItem(QMenu* menu, const QString& name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-void pageItem(QMenu* menu, const QString& name, const QString& caption, const QString& page)
-{
-    QObject::connect(menuItem(menu, name, caption), &QAction::triggered, menu,
-                     [page] { OpenProductPage(page); });
-}
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -87,9 +74,9 @@ void MDI::buildToolBar()
     TB->setFixedHeight(twips(540, this));
     TB->setToolButtonStyle(Qt::ToolButtonIconOnly); // the keys show as tips
     const std::pair<const char*, QStyle::StandardPixmap> buttons[] = {
-        {"Back", QStyle::SP_ArrowBack},         {"Forward", QStyle::SP_ArrowForward},
-        {"Stop", QStyle::SP_BrowserStop},       {"Refresh", QStyle::SP_BrowserReload},
-        {"Home", QStyle::SP_DirHomeIcon},       {"Search", QStyle::SP_FileDialogContentsView}};
+        {"Back", QStyle::SP_ArrowBack},   {"Forward", QStyle::SP_ArrowForward},
+        {"Stop", QStyle::SP_BrowserStop}, {"Refresh", QStyle::SP_BrowserReload},
+        {"Home", QStyle::SP_DirHomeIcon}, {"Search", QStyle::SP_FileDialogContentsView}};
     for (const auto& [key, picture] : buttons) {
         QAction* action = TB->addAction(style()->standardIcon(picture), QString::fromLatin1(key));
         action->setObjectName(QString::fromLatin1(key));
@@ -100,7 +87,8 @@ void MDI::buildToolBar()
                 pane->browserCommand(action->data().toString());
         });
     }
-    auto* strip = new QLabel(QStringLiteral("  Numbers speak. Look up any term, free, any time."), TB);
+    auto* strip =
+        new QLabel(QStringLiteral("  Numbers speak. Look up any term, free, any time."), TB);
     strip->setObjectName(QStringLiteral("picAdvert"));
     strip->setFixedWidth(twips(6525, this));
     TB->addWidget(strip);
@@ -110,27 +98,16 @@ void MDI::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(menuItem(file, QStringLiteral("mnuBack"), QStringLiteral("&Back")), &QAction::triggered,
-            this, &MDI::back);
+    connect(addMenuItem(file, QStringLiteral("mnuBack"), QStringLiteral("&Back")),
+            &QAction::triggered, this, &MDI::back);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
-    menuItem(file, QStringLiteral("mnuUpdate"), QStringLiteral("&Update"));
+    addMenuItem(file, QStringLiteral("mnuUpdate"), QStringLiteral("&Update"));
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
-    connect(menuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")), &QAction::triggered,
-            this, &EndProgram);
+    connect(addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")),
+            &QAction::triggered, this, &EndProgram);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    pageItem(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), pages::help);
-    pageItem(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"), pages::homePage);
-    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
-    pageItem(help, QStringLiteral("mnuUpdateSoftware"), QStringLiteral("Check for Software &Update"),
-             pages::download);
-    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep2"));
-    connect(menuItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
-            &QAction::triggered, this, [this] { frmAbout::showModal(this); });
-    pageItem(help, QStringLiteral("mnuDonate"), QStringLiteral("&Donate"), pages::donate);
-    pageItem(help, QStringLiteral("mnuMakeMoney"), QStringLiteral("Make Money &Online"),
-             pages::fullyBranded);
+    addHelpMenu(this, QStringLiteral("mnuUpdateSoftware"),
+                QStringLiteral("Check for Software &Update"));
 }
 
 QWidget* MDI::buildTopPanel()

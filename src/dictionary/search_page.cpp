@@ -21,9 +21,11 @@ QString builtInSearchPage()
                "VLC:663399;AH:center;BGC:FFFFFF;LBGC:336699;ALC:0000FF;LC:0000FF;T:000000;"
                "GFNT:0000FF;GIMP:0000FF;FORID:1;\">\n"
                "<input type=\"hidden\" name=\"hl\" value=\"en\">\n"
-               "</td></tr>\n</table>\n</form>\n</center>\n<!-- Search Google -->\n</body>\n</html>\n")
-        .arg(attribute(deployment::customSearchEndpoint()), attribute(deployment::searchEngineRoot()),
-             attribute(deployment::searchLogo()), attribute(deployment::publisherId()));
+               "</td></tr>\n</table>\n</form>\n</center>\n<!-- Search Google "
+               "-->\n</body>\n</html>\n")
+        .arg(attribute(deployment::customSearchEndpoint()),
+             attribute(deployment::searchEngineRoot()), attribute(deployment::searchLogo()),
+             attribute(deployment::publisherId()));
 }
 
 QUrl webSearchUrl(const QString& text)

@@ -78,7 +78,10 @@ QString dictionaryPath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numerology.dll"));
 }
 
-DictionaryConnection::~DictionaryConnection() { sqlite3_close_v2(db); }
+DictionaryConnection::~DictionaryConnection()
+{
+    sqlite3_close_v2(db);
+}
 
 std::unique_ptr<DictionaryConnection> DictionaryConnection::OpenConnection(const QString& path,
                                                                            bool writable)
@@ -86,8 +89,9 @@ std::unique_ptr<DictionaryConnection> DictionaryConnection::OpenConnection(const
     const QByteArray key = rawKeyFor(path, deployment::dictionaryPassword());
     sqlite3* db = nullptr;
     const int flags = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
-    if (key.isEmpty() || sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK
-        || !applyKey(db, key)) {
+    if (key.isEmpty() ||
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK ||
+        !applyKey(db, key)) {
         sqlite3_close_v2(db);
         return nullptr;
     }
@@ -103,8 +107,8 @@ std::unique_ptr<DictionaryConnection> DictionaryConnection::create(const QString
     sqlite3* db = nullptr;
     const QByteArray password = deployment::dictionaryPassword().toUtf8();
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
-        || sqlite3_key(db, password.constData(), int(password.size())) != SQLITE_OK) {
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
+        sqlite3_key(db, password.constData(), int(password.size())) != SQLITE_OK) {
         sqlite3_close_v2(db);
         return nullptr;
     }
@@ -123,7 +127,8 @@ bool DictionaryConnection::scanRows(const std::function<bool(const DictionaryRow
 {
     Statement rows(db, "SELECT Names, Key, link FROM numerology ORDER BY rowid");
     while (rows.step()) {
-        if (!handler({columnText(rows.get(), 0), columnText(rows.get(), 1), columnText(rows.get(), 2)}))
+        if (!handler(
+                {columnText(rows.get(), 0), columnText(rows.get(), 1), columnText(rows.get(), 2)}))
             break;
     }
     return rows.ok();
@@ -163,9 +168,10 @@ struct FileStamp {
 
     bool operator==(const FileStamp& other) const
     {
-        return device == other.device && inode == other.inode && size == other.size
-            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec
-            && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
     }
 };
 

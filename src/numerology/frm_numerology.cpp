@@ -179,7 +179,7 @@ void frmNumerology::buildMenus()
     QAction* mnuExit = named(file->addAction(QStringLiteral("E&xit")), "mnuExit");
     connect(mnuBack, &QAction::triggered, this, [this] { back(false); });
     connect(mnuExit, &QAction::triggered, this, &EndProgram);
-    addHelpMenu(this, QStringLiteral("Check for Software &Update"));
+    addHelpMenu(this, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"));
 }
 
 void frmNumerology::refreshLabels()

@@ -123,7 +123,7 @@ void frmMain::buildMenus()
     QAction* mnuExit = named(file->addAction(QStringLiteral("E&xit")), "mnuExit");
     connect(mnuNext, &QAction::triggered, this, &frmMain::next);
     connect(mnuExit, &QAction::triggered, this, &EndProgram);
-    addHelpMenu(this, QStringLiteral("&Check for Software Update"));
+    addHelpMenu(this, QStringLiteral("mnuUpdate"), QStringLiteral("&Check for Software Update"));
 }
 
 void frmMain::fillDateLists()
@@ -175,7 +175,8 @@ void frmMain::openSavedReading()
         return;
     }
     // A file that cannot be read leaves empty fields, which Next then reports.
-    const PersonFields saved = keepListedDate(readSavedReading(path).value_or(PersonFields{}), fields());
+    const PersonFields saved =
+        keepListedDate(readSavedReading(path).value_or(PersonFields{}), fields());
     txtFirstName->setText(saved.firstName);
     txtMiddleName->setText(saved.middleName);
     txtLastName->setText(saved.lastName);

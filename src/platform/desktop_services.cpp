@@ -1,7 +1,7 @@
 #include "platform/desktop_services.h"
 
-#include "platform/services.h"
 #include "dictionary/search_page.h"
+#include "platform/services.h"
 #include "shell/deployment.h"
 
 #include <QApplication>

@@ -142,9 +142,9 @@ void ReadingWindow::refresh()
 
 void ReadingWindow::save()
 {
-    const QString path = platform::askSavePath(
-        {QStringLiteral("Rich Text Format | *.num"), 2, QStringLiteral("num"), 34822,
-         QStringLiteral("Save Your Pellara Result ....")});
+    const QString path =
+        platform::askSavePath({QStringLiteral("Rich Text Format | *.num"), 2, QStringLiteral("num"),
+                               34822, QStringLiteral("Save Your Pellara Result ....")});
     // A failed write changes nothing on disk and, as ever, says nothing.
     if (!path.isEmpty())
         writeSavedReading(path, PersonRecord());

@@ -35,8 +35,9 @@ QGroupBox* makeBrandFrame(QWidget* parent)
                                QStringLiteral("Put your site's name beside ours: "
                                               "co-brand this software for free."),
                                pages::coBrand, frame));
-    layout->addWidget(pageLink(QStringLiteral("lblFullBrand"),
-                               QStringLiteral("Earn from your visitors: brand this software for your site."),
-                               pages::fullyBranded, frame));
+    layout->addWidget(
+        pageLink(QStringLiteral("lblFullBrand"),
+                 QStringLiteral("Earn from your visitors: brand this software for your site."),
+                 pages::fullyBranded, frame));
     return frame;
 }

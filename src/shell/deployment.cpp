@@ -43,7 +43,8 @@ QString publisherId()
 
 QString searchEngineRoot()
 {
-    return setting(QStringLiteral("SearchEngineRoot"), QStringLiteral("https://search.zorvane.example/"));
+    return setting(QStringLiteral("SearchEngineRoot"),
+                   QStringLiteral("https://search.zorvane.example/"));
 }
 
 QString customSearchEndpoint()

@@ -13,7 +13,6 @@ class frmAtFirst : public QWidget, public FormInstance<frmAtFirst> {
 public:
     frmAtFirst();
 
-
     QRadioButton* optChoice[2];
     QPushButton* cmdProceed;
 

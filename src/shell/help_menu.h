@@ -5,5 +5,10 @@
 class QMainWindow;
 class QMenu;
 
-// The Help menu of the reading windows; only the update item's caption differs.
-QMenu* addHelpMenu(QMainWindow* window, const QString& updateCaption);
+class QAction;
+
+// A menu item with its name.
+QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
+
+// The Help menu of the main windows; only the update item's name and caption differ.
+QMenu* addHelpMenu(QMainWindow* window, const QString& updateName, const QString& updateCaption);

@@ -59,7 +59,8 @@ private slots:
         QCOMPARE(listed.err, QStringLiteral("This is the wrong file! Lookup online help"));
         QCOMPARE(run({"search", "--prefix", "a", dir.filePath("missing.dll")}).status, 2);
         write("bad.tsv", "Key\tpage\nGhost\tghost.html\n");
-        const Run built = run({"build", dir.filePath("bad.tsv"), dir.filePath("pages"), dir.filePath("bad.dll")});
+        const Run built =
+            run({"build", dir.filePath("bad.tsv"), dir.filePath("pages"), dir.filePath("bad.dll")});
         QCOMPARE(built.status, 2);
         QVERIFY(built.err.contains("no page for this term"));
         QVERIFY(!QFile::exists(dir.filePath("bad.dll")));

@@ -19,8 +19,11 @@ private slots:
     {
         env = std::make_unique<TestEnvironment>();
         path = dir.filePath("numerology.dll");
-        QVERIFY(makeDictionary(path, {{"Zeta", "qrc:/z"}, {"Abc", "qrc:/a1"}, {"abc", "qrc:/a2"},
-                                      {"Abc", "qrc:/a3"}, {"Life Path", "https://x.example/lp"}}));
+        QVERIFY(makeDictionary(path, {{"Zeta", "qrc:/z"},
+                                      {"Abc", "qrc:/a1"},
+                                      {"abc", "qrc:/a2"},
+                                      {"Abc", "qrc:/a3"},
+                                      {"Life Path", "https://x.example/lp"}}));
     }
     void cleanup() { env.reset(); }
 
@@ -66,7 +69,8 @@ private slots:
     void everyReadSeesTheFileAsItIsNow()
     {
         QCOMPARE(dictionaryKeys(path).size(), 5);
-        QVERIFY(DictionaryConnection::OpenConnection(path, true)->appendRow({"numerology", "Omega", "qrc:/o"}));
+        QVERIFY(DictionaryConnection::OpenConnection(path, true)
+                    ->appendRow({"numerology", "Omega", "qrc:/o"}));
         QCOMPARE(dictionaryKeys(path).last(), QStringLiteral("Omega"));
         QVERIFY(makeDictionary(path, {{"Other", "qrc:/other"}, {"Zulu", "qrc:/z"}}));
         QCOMPARE(dictionaryKeys(path), (QStringList{"Other", "Zulu"}));
@@ -111,13 +115,15 @@ private slots:
     void webSearchKeepsTheTextOneQuery()
     {
         QCOMPARE(webSearchUrl(" Pi & Day/\u00fc#1 ").toString(QUrl::FullyEncoded),
-                 QStringLiteral("https://search.zorvane.example/search?q=%20Pi%20%26%20Day%2F%C3%BC%231%20"));
+                 QStringLiteral(
+                     "https://search.zorvane.example/search?q=%20Pi%20%26%20Day%2F%C3%BC%231%20"));
     }
 
     void builtInSearchPageSendsItsForm()
     {
         const QString page = builtInSearchPage();
-        QVERIFY(page.contains("<form method=\"get\" action=\"https://search.zorvane.example/custom\" target=\"_top\">"));
+        QVERIFY(page.contains("<form method=\"get\" "
+                              "action=\"https://search.zorvane.example/custom\" target=\"_top\">"));
         QVERIFY(page.contains("name=\"q\" size=\"31\" maxlength=\"255\""));
         QVERIFY(page.contains("name=\"sa\" value=\"Search\""));
         QVERIFY(page.contains("name=\"client\" value=\"pub-2026121200002200\""));
@@ -130,15 +136,17 @@ private slots:
         QTest::addColumn<QStringList>("prefix");
         QTest::addColumn<QStringList>("substring");
         const QStringList keys{"Abc", "ABCD", "xabc", "5*5", "", "Life Path"};
-        QTest::newRow("ABC") << "ABC" << QStringList{"Abc", "ABCD"} << QStringList{"Abc", "ABCD", "xabc"};
-        QTest::newRow("abc, trimmed") << "  abc " << QStringList{"Abc", "ABCD"}
-                                      << QStringList{"Abc", "ABCD", "xabc"};
+        QTest::newRow("ABC") << "ABC" << QStringList{"Abc", "ABCD"}
+                             << QStringList{"Abc", "ABCD", "xabc"};
+        QTest::newRow("abc, trimmed")
+            << "  abc " << QStringList{"Abc", "ABCD"} << QStringList{"Abc", "ABCD", "xabc"};
         QTest::newRow("bc") << "bc" << QStringList{} << QStringList{"Abc", "ABCD", "xabc"};
         QTest::newRow("star is a character") << "*" << QStringList{} << QStringList{"5*5"};
-        QTest::newRow("longer than every key") << "Life Path Number" << QStringList{} << QStringList{};
+        QTest::newRow("longer than every key")
+            << "Life Path Number" << QStringList{} << QStringList{};
         QTest::newRow("blank inside") << "e p" << QStringList{} << QStringList{"Life Path"};
-        QTest::newRow("empty: every key") << "   " << keys
-                                          << QStringList{"Abc", "ABCD", "xabc", "5*5", "Life Path"};
+        QTest::newRow("empty: every key")
+            << "   " << keys << QStringList{"Abc", "ABCD", "xabc", "5*5", "Life Path"};
     }
     void searchesMatchIgnoringCase()
     {

@@ -64,10 +64,7 @@ class TestDictionaryWindow : public QObject {
         frmMainDict::showDictionary();
         return MDI::loaded() ? MDI::loaded()->keywords() : nullptr;
     }
-    static void type(KeywordPanel* panel, const QString& text)
-    {
-        panel->txtKey->setText(text);
-    }
+    static void type(KeywordPanel* panel, const QString& text) { panel->txtKey->setText(text); }
     static void clickItem(KeywordPanel* panel, int row, bool twice = false)
     {
         const QModelIndex index = panel->lstKeys->model()->index(row, 0);
@@ -118,12 +115,18 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("found");
-        QTest::newRow("prefix ABC") << "optExact" << "ABC" << QStringList{"Abc", "ABCD", "Abc"};
-        QTest::newRow("prefix abc") << "optExact" << "abc" << QStringList{"Abc", "ABCD", "Abc"};
-        QTest::newRow("prefix bc") << "optExact" << "bc" << QStringList{};
-        QTest::newRow("substring bc") << "optWildCard" << "bc" << QStringList{"Abc", "ABCD", "xabc", "Abc"};
-        QTest::newRow("a star is itself") << "optWildCard" << "*" << QStringList{"5*5"};
-        QTest::newRow("longer than every key") << "optExact" << "Life Path Number Two" << QStringList{};
+        QTest::newRow("prefix ABC") << "optExact"
+                                    << "ABC" << QStringList{"Abc", "ABCD", "Abc"};
+        QTest::newRow("prefix abc") << "optExact"
+                                    << "abc" << QStringList{"Abc", "ABCD", "Abc"};
+        QTest::newRow("prefix bc") << "optExact"
+                                   << "bc" << QStringList{};
+        QTest::newRow("substring bc") << "optWildCard"
+                                      << "bc" << QStringList{"Abc", "ABCD", "xabc", "Abc"};
+        QTest::newRow("a star is itself") << "optWildCard"
+                                          << "*" << QStringList{"5*5"};
+        QTest::newRow("longer than every key") << "optExact"
+                                               << "Life Path Number Two" << QStringList{};
     }
     void searches()
     {
@@ -137,7 +140,8 @@ private slots:
         QTest::mouseClick(panel->cmdSearch, Qt::LeftButton);
         QCOMPARE(listed(panel), found);
         if (found.isEmpty())
-            QCOMPARE(env->messages.shown, (QList<ShownMessage>{{ShownMessage::Information, notFound}}));
+            QCOMPARE(env->messages.shown,
+                     (QList<ShownMessage>{{ShownMessage::Information, notFound}}));
         else
             QVERIFY(env->messages.shown.isEmpty());
         if (mode == u"optWildCard")
@@ -160,7 +164,8 @@ private slots:
         QTest::addColumn<QStringList>("found");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("button, empty") << "" << false << QStringList{} << QStringList{enterTerm};
-        QTest::newRow("button, blanks") << "   " << false << QStringList{} << QStringList{enterTerm};
+        QTest::newRow("button, blanks")
+            << "   " << false << QStringList{} << QStringList{enterTerm};
         QTest::newRow("enter, empty: full list, then the message")
             << "" << true << allKeys() << QStringList{enterTerm};
         QTest::newRow("enter, blanks: every key") << "   " << true << allKeys() << QStringList{};
@@ -221,7 +226,8 @@ private slots:
         QVERIFY(panel->optGoogle->isChecked());
         const QString home = "https://www.zorvane.example/pellara.php?page=home-page";
         QTest::mouseClick(panel->cmdSearch, Qt::LeftButton); // empty box: asks for a term
-        QCOMPARE(env->messages.shown, (QList<ShownMessage>{{ShownMessage::Information, enterTerm}}));
+        QCOMPARE(env->messages.shown,
+                 (QList<ShownMessage>{{ShownMessage::Information, enterTerm}}));
         QTest::keyClick(panel->txtKey, Qt::Key_Return); // the Enter key searches the web even so
         type(panel, " Pi Day ");
         QTest::mouseClick(panel->cmdSearch, Qt::LeftButton);
@@ -256,7 +262,8 @@ private slots:
         type(panel, "");
         env->messages.shown.clear();
         QTest::mouseClick(panel->cmdDisplay, Qt::LeftButton);
-        QCOMPARE(env->messages.shown, (QList<ShownMessage>{{ShownMessage::Information, enterTerm}}));
+        QCOMPARE(env->messages.shown,
+                 (QList<ShownMessage>{{ShownMessage::Information, enterTerm}}));
         QCOMPARE(listed(panel), allKeys());
     }
 
@@ -334,16 +341,20 @@ private slots:
         QCOMPARE(panel->cmdDisplay->height(), twips(500, window));
         QCOMPARE(panel->txtKey->x(), 0);
         QCOMPARE(panel->lstKeys->width(), twips(2925 - 50, window));
-        QCOMPARE(window->cmdExit->x(), window->width() - window->cmdExit->width() - twips(300, window));
-        QCOMPARE(window->cmdDonate->x(), window->width() - window->cmdDonate->width() - twips(300, window));
-        QCOMPARE(window->cmdBack->x(), window->cmdExit->x() - window->cmdBack->width() - twips(100, window));
+        QCOMPARE(window->cmdExit->x(),
+                 window->width() - window->cmdExit->width() - twips(300, window));
+        QCOMPARE(window->cmdDonate->x(),
+                 window->width() - window->cmdDonate->width() - twips(300, window));
+        QCOMPARE(window->cmdBack->x(),
+                 window->cmdExit->x() - window->cmdBack->width() - twips(100, window));
     }
 
     void menusAndLinksOpenPages()
     {
         open();
         MDI* window = MDI::loaded();
-        for (const char* item : {"mnuOnline", "mnuVisit", "mnuUpdateSoftware", "mnuDonate", "mnuMakeMoney"})
+        for (const char* item :
+             {"mnuOnline", "mnuVisit", "mnuUpdateSoftware", "mnuDonate", "mnuMakeMoney"})
             child<QAction>(window, item)->trigger();
         QTest::mouseClick(window->cmdDonate, Qt::LeftButton);
         QTest::mouseClick(child<QLabel>(window, "lblCobrand"), Qt::LeftButton);
@@ -373,7 +384,9 @@ private slots:
         QVERIFY(pane->WB->isVisibleTo(pane)); // the start page is shipped
         QSignalSpy loaded(pane->WB, &QWebEngineView::loadFinished);
         clickItem(panel, 4, true); // Life Path Number
-        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && pane->WB->url().toString().endsWith("life-path-number.html"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() &&
+                                     pane->WB->url().toString().endsWith("life-path-number.html"),
+                                 20000);
         QTRY_VERIFY_WITH_TIMEOUT(pane->WB->title().startsWith("Life Path Number"), 20000);
         QVERIFY(pane->WB->isVisibleTo(pane));
         QVERIFY(!pane->lblCaption->isVisibleTo(pane));
@@ -388,7 +401,8 @@ private slots:
             pane = frmMainDict::loaded();
             QVERIFY(pane->lblCaption->isVisibleTo(pane));
             QCOMPARE(pane->lblCaption->text(),
-                     QStringLiteral("You must be connected to the internet in order to use this software."));
+                     QStringLiteral(
+                         "You must be connected to the internet in order to use this software."));
             QVERIFY(!pane->WB->isVisibleTo(pane));
             QCOMPARE(dictionaryState().PendingURL, QStringLiteral("https://abcd.example/"));
             clickItem(MDI::loaded()->keywords(), 1, true);

@@ -2,6 +2,7 @@
 #include "numerology/window_state.h"
 #include "person/frm_main.h"
 #include "support/gui_helpers.h"
+#include "support/reading_fixture.h"
 #include "support/test_environment.h"
 
 #include <QComboBox>
@@ -17,20 +18,7 @@ class TestNumerologyWindow : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
-    // JOHN LEE SMITH, 29 November 1999, accepted with Next.
-    frmNumerology* openReadings()
-    {
-        frmMain* entry = frmMain::instance();
-        entry->show();
-        entry->txtFirstName->setText("JOHN");
-        entry->txtMiddleName->setText("LEE");
-        entry->txtLastName->setText("SMITH");
-        entry->cboDate->setCurrentIndex(28);
-        entry->cboMonth->setCurrentIndex(10);
-        entry->cboYear->setCurrentIndex(99);
-        QTest::mouseClick(entry->cmdNext, Qt::LeftButton);
-        return frmNumerology::loaded();
-    }
+    frmNumerology* openReadings() { return openReadingsForJohn("LEE"); }
 
 private slots:
     void init() { env = std::make_unique<TestEnvironment>(); }

@@ -3,6 +3,7 @@
 #include "person/frm_main.h"
 #include "reading/frm_disp.h"
 #include "support/gui_helpers.h"
+#include "support/reading_fixture.h"
 #include "support/test_environment.h"
 
 #include <QComboBox>
@@ -18,19 +19,7 @@ class TestReadingWindow : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
-    // JOHN SMITH, 29 November 1999, on the reading window.
-    frmNumerology* openReadings()
-    {
-        frmMain* entry = frmMain::instance();
-        entry->show();
-        entry->txtFirstName->setText("JOHN");
-        entry->txtLastName->setText("SMITH");
-        entry->cboDate->setCurrentIndex(28);
-        entry->cboMonth->setCurrentIndex(10);
-        entry->cboYear->setCurrentIndex(99);
-        QTest::mouseClick(entry->cmdNext, Qt::LeftButton);
-        return frmNumerology::loaded();
-    }
+    frmNumerology* openReadings() { return openReadingsForJohn(); }
 
     struct Seen {
         QString caption;

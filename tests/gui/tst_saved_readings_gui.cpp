@@ -6,6 +6,7 @@
 #include "reading/frm_disp.h"
 #include "support/gui_helpers.h"
 #include "support/read_only_folder.h"
+#include "support/reading_fixture.h"
 #include "support/test_environment.h"
 
 #include <QComboBox>
@@ -48,18 +49,7 @@ class TestSavedReadingsGui : public QObject {
         return form;
     }
 
-    // JOHN SMITH, 29 November 1999, accepted by Next.
-    frmNumerology* openReadings()
-    {
-        frmMain* form = entry();
-        form->txtFirstName->setText("JOHN");
-        form->txtLastName->setText("SMITH");
-        form->cboDate->setCurrentIndex(28);
-        form->cboMonth->setCurrentIndex(10);
-        form->cboYear->setCurrentIndex(99);
-        QTest::mouseClick(form->cmdNext, Qt::LeftButton);
-        return frmNumerology::loaded();
-    }
+    frmNumerology* openReadings() { return openReadingsForJohn(); }
 
     // Opens a number's reading and runs `step` on its window before leaving it by Back.
     void inReading(const QString& button, std::function<void(ReadingWindow*)> step)
@@ -140,7 +130,8 @@ private slots:
         const QByteArray annBytes = savedReadingBytes(ann);
         QTest::newRow("good file") << annBytes << QString() << ann;
         QTest::newRow("longer file: six lines read")
-            << annBytes + savedReadingBytes({"X", "Y", "Z", "May", "1", "1980"}) << QString() << ann;
+            << annBytes + savedReadingBytes({"X", "Y", "Z", "May", "1", "1980"}) << QString()
+            << ann;
         QTest::newRow("short file: no year")
             << annBytes.left(annBytes.lastIndexOf("\r\n", annBytes.size() - 3) + 2)
             << "Please Specify Your Birth Year"
@@ -153,7 +144,10 @@ private slots:
             << QString()
             << PersonFields{parseSavedReading("Dear diary,").firstName,
                             parseSavedReading("today was").firstName,
-                            parseSavedReading("quite").firstName, "November", "29", "1999"};
+                            parseSavedReading("quite").firstName,
+                            "November",
+                            "29",
+                            "1999"};
     }
     void openFillsTheFieldsAndGoesOn()
     {
@@ -174,7 +168,8 @@ private slots:
             QVERIFY(frmNumerology::loaded() && frmNumerology::loaded()->isVisible());
             QCOMPARE(PersonRecord(), fields.trimmed());
         } else {
-            QCOMPARE(env->messages.shown, (QList<ShownMessage>{{ShownMessage::Information, message}}));
+            QCOMPARE(env->messages.shown,
+                     (QList<ShownMessage>{{ShownMessage::Information, message}}));
             QVERIFY(!frmNumerology::loaded());
         }
     }

@@ -62,11 +62,13 @@ private slots:
         QTest::newRow("exact") << johnBytes << john;
         QTest::newRow("more lines are ignored") << johnBytes + "\x96\r\n\x97\r\n" << john;
         QTest::newRow("short: missing lines are empty")
-            << johnBytes.left(johnBytes.indexOf("\x87")) << PersonFields{"JOHN", "", "SMITH", "November", "", ""};
+            << johnBytes.left(johnBytes.indexOf("\x87"))
+            << PersonFields{"JOHN", "", "SMITH", "November", "", ""};
         QTest::newRow("no final line break") << johnBytes.chopped(2) << john;
         QTest::newRow("LF line ends") << QByteArray(johnBytes).replace("\r\n", "\n") << john;
         QTest::newRow("empty file") << QByteArray() << PersonFields{};
-        QTest::newRow("plain text") << QByteArray("hello\r\nworld\r\n") << PersonFields{"\x13\x10\x17\x17\x1a", "\"\x1a\x1d\x17\x0f"};
+        QTest::newRow("plain text") << QByteArray("hello\r\nworld\r\n")
+                                    << PersonFields{"\x13\x10\x17\x17\x1a", "\"\x1a\x1d\x17\x0f"};
     }
     void readsUpToSixLines()
     {
