@@ -303,6 +303,37 @@ private slots:
         QCOMPARE(listed(open()).last(), QStringLiteral("Omega"));
     }
 
+    // The pending address outlives the window: reopened, the pane shows the last definition.
+    void reopenedPaneShowsTheLastDefinition()
+    {
+        clickItem(open(), 2, true); // xabc
+        QTRY_COMPARE(shown(), QUrl("qrc:/x"));
+        QTest::mouseClick(MDI::loaded()->cmdBack, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        open();
+        QTRY_COMPARE(shown(), QUrl("qrc:/x"));
+        QVERIFY(dictionaryState().PendingURL.isEmpty());
+    }
+
+    void toolbarMovesTheBrowser()
+    {
+        KeywordPanel* panel = open();
+        frmMainDict* pane = frmMainDict::loaded();
+        QTRY_VERIFY_WITH_TIMEOUT(pane->WB->title().startsWith("Zorvane Numerology Dictionary"), 20000);
+        clickItem(panel, 4, true); // Life Path Number
+        QTRY_VERIFY_WITH_TIMEOUT(pane->WB->title().startsWith("Life Path Number"), 20000);
+        const auto press = [](const QString& key) { child<QAction>(MDI::loaded()->TB, key)->trigger(); };
+        press("Back");
+        QTRY_VERIFY_WITH_TIMEOUT(pane->WB->title().startsWith("Zorvane Numerology Dictionary"), 20000);
+        press("Forward");
+        QTRY_VERIFY_WITH_TIMEOUT(pane->WB->title().startsWith("Life Path Number"), 20000);
+        press("Home");
+        QTRY_COMPARE(shown(), QUrl("qrc:/dictionary/pages/index.html"));
+        press("Refresh");
+        press("Stop");
+        QCOMPARE(shown(), QUrl("qrc:/dictionary/pages/index.html"));
+    }
+
     void exitAndCloseEndTheProgram()
     {
         QPointer<MDI> window = (open(), MDI::loaded());
