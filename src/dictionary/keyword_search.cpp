@@ -5,16 +5,26 @@ QString SearchText(const QString& boxText)
     return boxText.trimmed().toLower();
 }
 
-KeyList KeyList::of(QStringList keys)
-{
-    KeyList list{std::move(keys), {}};
-    list.lowered.reserve(list.keys.size());
-    for (const QString& key : list.keys)
-        list.lowered.append(key.toLower());
-    return list;
-}
-
 namespace {
+
+// Qt's Unicode lowering is slow on a million keys; plain ASCII keys, the usual kind,
+// are lowered directly, and a key already in small letters is shared, not copied.
+QString inSmallLetters(const QString& key)
+{
+    bool upper = false;
+    for (QChar c : key) {
+        if (c.unicode() >= 0x80)
+            return key.toLower();
+        upper = upper || (c >= u'A' && c <= u'Z');
+    }
+    if (!upper)
+        return key;
+    QString small = key;
+    for (QChar& c : small)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return small;
+}
 
 template <class Match> QStringList matching(const KeyList& list, Match match)
 {
@@ -26,6 +36,15 @@ template <class Match> QStringList matching(const KeyList& list, Match match)
 }
 
 } // namespace
+
+KeyList KeyList::of(QStringList keys)
+{
+    KeyList list{std::move(keys), {}};
+    list.lowered.reserve(list.keys.size());
+    for (const QString& key : list.keys)
+        list.lowered.append(inSmallLetters(key));
+    return list;
+}
 
 QStringList prefixMatches(const KeyList& list, const QString& searchText)
 {

@@ -135,7 +135,7 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("prefix");
         QTest::addColumn<QStringList>("substring");
-        const QStringList keys{"Abc", "ABCD", "xabc", "5*5", "", "Life Path"};
+        const QStringList keys{"Abc", "ABCD", "xabc", "5*5", "", "Life Path", "\u00c4rger"};
         QTest::newRow("ABC") << "ABC" << QStringList{"Abc", "ABCD"}
                              << QStringList{"Abc", "ABCD", "xabc"};
         QTest::newRow("abc, trimmed")
@@ -146,14 +146,18 @@ private slots:
             << "Life Path Number" << QStringList{} << QStringList{};
         QTest::newRow("blank inside") << "e p" << QStringList{} << QStringList{"Life Path"};
         QTest::newRow("empty: every key")
-            << "   " << keys << QStringList{"Abc", "ABCD", "xabc", "5*5", "Life Path"};
+            << "   " << keys << QStringList{"Abc", "ABCD", "xabc", "5*5", "Life Path", "\u00c4rger"};
+        QTest::newRow("beyond ASCII") << "\u00e4R" << QStringList{"\u00c4rger"}
+                                      << QStringList{"\u00c4rger"};
+        QTest::newRow("beyond ASCII, inside") << "RGER" << QStringList{} << QStringList{"\u00c4rger"};
     }
     void searchesMatchIgnoringCase()
     {
         QFETCH(QString, box);
         QFETCH(QStringList, prefix);
         QFETCH(QStringList, substring);
-        const KeyList keys = KeyList::of({"Abc", "ABCD", "xabc", "5*5", "", "Life Path"});
+        const KeyList keys =
+            KeyList::of({"Abc", "ABCD", "xabc", "5*5", "", "Life Path", "\u00c4rger"});
         QCOMPARE(prefixMatches(keys, SearchText(box)), prefix);
         QCOMPARE(substringMatches(keys, SearchText(box)), substring);
     }
