@@ -96,13 +96,11 @@ void KeywordPanel::layoutFor(int windowHeight)
         lstKeys->resize(lstKeys->width(), twips(listHeight, this));
     cmdDisplay->move(cmdDisplay->x(), lstKeys->y() + lstKeys->height());
     cmdDisplay->resize(cmdDisplay->width(), twips(500, this));
-    for (QWidget* control : {static_cast<QWidget*>(txtKey), static_cast<QWidget*>(lstKeys),
-                             static_cast<QWidget*>(cmdSearch), static_cast<QWidget*>(cmdDisplay)})
+    for (QWidget* control : std::initializer_list<QWidget*>{txtKey, lstKeys, cmdSearch, cmdDisplay})
         control->move(0, control->y()); // the panel's own left edge
     const int panelWidth = toTwips(width(), this);
     txtKey->resize(twips(panelWidth - 75, this), txtKey->height());
-    for (QWidget* control : {static_cast<QWidget*>(lstKeys), static_cast<QWidget*>(cmdSearch),
-                             static_cast<QWidget*>(cmdDisplay)})
+    for (QWidget* control : std::initializer_list<QWidget*>{lstKeys, cmdSearch, cmdDisplay})
         control->resize(twips(panelWidth - 50, this), control->height());
 }
 
