@@ -5,12 +5,23 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
 
 constexpr int badInput = 2;
-const QString wrongFile = QStringLiteral("This is the wrong file! Lookup online help");
+
+const QString usageText = QStringLiteral(
+    "usage: zorvane-dict build TERMS.tsv PAGES_DIR OUT.dll\n"
+    "       zorvane-dict list FILE\n"
+    "       zorvane-dict search --prefix|--substring TEXT FILE\n"
+    "       zorvane-dict add FILE KEY LINK\n"
+    "\n"
+    "list and search print one key a line. A backslash in a key is written as \\\\,\n"
+    "a line feed as \\n and a carriage return as \\r, so every line is one key.\n"
+    "A file that is not a dictionary, is keyed with another password or is damaged\n"
+    "is reported on standard error with exit status 2; add never writes into such a file.");
 
 int fail(const QString& message)
 {
@@ -20,17 +31,28 @@ int fail(const QString& message)
 
 int usage()
 {
-    return fail(QStringLiteral("usage: zorvane-dict build TERMS.tsv PAGES_DIR OUT.dll\n"
-                               "       zorvane-dict list FILE\n"
-                               "       zorvane-dict search --prefix|--substring TEXT FILE\n"
-                               "       zorvane-dict add FILE KEY LINK"));
+    return fail(usageText);
 }
 
-void print(const QStringList& lines)
+int help()
+{
+    QTextStream(stdout) << usageText << Qt::endl;
+    return 0;
+}
+
+// One key a line, whatever the key holds.
+QString escapedKey(QString key)
+{
+    return key.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\r'), QLatin1String("\\r"));
+}
+
+void print(const QStringList& keys)
 {
     QTextStream out(stdout);
-    for (const QString& line : lines)
-        out << line << '\n';
+    for (const QString& key : keys)
+        out << escapedKey(key) << '\n';
 }
 
 // Every line "Key<TAB>page file" after the heading becomes a row whose link is the
@@ -53,8 +75,9 @@ int build(const QString& termsPath, const QString& pagesDir, const QString& outP
             if (fields.size() != 2 || !QFile::exists(QDir(pagesDir).filePath(fields[1])))
                 return fail(
                     QStringLiteral("%1:%2: no page for this term").arg(termsPath).arg(line));
-            dictionary->appendRow({QStringLiteral("numerology"), fields[0],
-                                   QStringLiteral("qrc:/dictionary/pages/") + fields[1]});
+            if (!dictionary->appendRow({QStringLiteral("numerology"), fields[0],
+                                        QStringLiteral("qrc:/dictionary/pages/") + fields[1]}))
+                return fail(QStringLiteral("Cannot write ") + outPath);
         }
         if (!dictionary->exec("COMMIT"))
             return fail(QStringLiteral("Cannot write ") + outPath);
@@ -65,9 +88,10 @@ int build(const QString& termsPath, const QString& pagesDir, const QString& outP
 
 int list(const QString& path)
 {
-    const auto keys = dictionaryKeyList(path);
+    QString problem;
+    const auto keys = dictionaryKeyList(path, &problem);
     if (!keys)
-        return fail(wrongFile);
+        return fail(problem);
     print(keys->keys);
     return 0;
 }
@@ -76,9 +100,10 @@ int search(const QString& mode, const QString& text, const QString& path)
 {
     if (mode != u"--prefix" && mode != u"--substring")
         return usage();
-    const auto keys = dictionaryKeyList(path);
+    QString problem;
+    const auto keys = dictionaryKeyList(path, &problem);
     if (!keys)
-        return fail(wrongFile);
+        return fail(problem);
     const QString searchText = SearchText(text);
     print(mode == u"--prefix" ? prefixMatches(*keys, searchText)
                               : substringMatches(*keys, searchText));
@@ -87,13 +112,18 @@ int search(const QString& mode, const QString& text, const QString& path)
 
 int add(const QString& path, const QString& key, const QString& link)
 {
-    auto connection = QFile::exists(path) ? DictionaryConnection::OpenConnection(path, true)
-                                          : DictionaryConnection::create(path);
+    QString problem = wrongDictionaryFileMessage;
+    auto connection = QFileInfo::exists(path)
+                          ? DictionaryConnection::OpenConnection(path, true, &problem)
+                          : DictionaryConnection::create(path);
     if (!connection)
-        return fail(wrongFile);
-    return connection->appendRow({QStringLiteral("numerology"), key, link})
-               ? 0
-               : fail(QStringLiteral("Cannot write ") + path);
+        return fail(problem);
+    if (!connection->isIntact())
+        return fail(QStringLiteral("%1 is damaged: %2")
+                        .arg(QDir::toNativeSeparators(path), connection->lastError()));
+    if (!connection->appendRow({QStringLiteral("numerology"), key, link}))
+        return fail(QStringLiteral("Cannot write %1: %2").arg(path, connection->lastError()));
+    return 0;
 }
 
 } // namespace
@@ -103,6 +133,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const QString command = args.value(0);
+    if (args.size() == 1 && (command == u"--help" || command == u"-h"))
+        return help();
     if (command == u"build" && args.size() == 4)
         return build(args[1], args[2], args[3]);
     if (command == u"list" && args.size() == 2)

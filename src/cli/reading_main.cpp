@@ -69,9 +69,13 @@ int main(int argc, char** argv)
     parser.addOptions(
         {first, middle, last, day, month, year, today, pasted, number, open, save, format});
     parser.process(app);
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("Unexpected words on the command line: ") +
+                    parser.positionalArguments().join(QLatin1Char(' ')));
 
     const auto name = [&](const QCommandLineOption& option) {
-        const QString text = parser.value(option);
+        // Cut to what the name box holds, as typing or pasting into it would.
+        const QString text = parser.value(option).left(nameFieldLimit);
         return parser.isSet(pasted) ? text : asTyped(text);
     };
     PersonFields fields{name(first),
@@ -112,8 +116,8 @@ int main(int argc, char** argv)
         QString path = parser.value(save);
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".num");
-        if (!writeSavedReading(path, fields.trimmed()))
-            return fail(savedReadingCheckMessage);
+        if (const auto reason = writeSavedReading(path, fields.trimmed()))
+            return fail(saveFailedMessage(path, *reason));
         if (numbers.isEmpty())
             return 0;
     }

@@ -3,12 +3,14 @@
 #include "shell/deployment.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <filesystem>
 #include <openssl/evp.h>
 #include <sqlcipher/sqlite3.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -64,12 +66,25 @@ public:
     }
     ~Statement() { sqlite3_finalize(statement); }
     bool ok() const { return statement; }
-    bool step() { return statement && sqlite3_step(statement) == SQLITE_ROW; }
+    // True while there is a row; afterwards done() tells a clean end from a failure.
+    bool step()
+    {
+        result = statement ? sqlite3_step(statement) : SQLITE_ERROR;
+        return result == SQLITE_ROW;
+    }
+    bool done() const { return result == SQLITE_DONE; }
     sqlite3_stmt* get() const { return statement; }
 
 private:
     sqlite3_stmt* statement = nullptr;
+    int result = SQLITE_ERROR;
 };
+
+void tell(QString* problem, const QString& text)
+{
+    if (problem)
+        *problem = text;
+}
 
 } // namespace
 
@@ -83,9 +98,14 @@ DictionaryConnection::~DictionaryConnection()
     sqlite3_close_v2(db);
 }
 
-std::unique_ptr<DictionaryConnection> DictionaryConnection::OpenConnection(const QString& path,
-                                                                           bool writable)
+std::unique_ptr<DictionaryConnection>
+DictionaryConnection::OpenConnection(const QString& path, bool writable, QString* problem)
 {
+    // A pipe or a device would block or never end the read of the salt.
+    if (!QFileInfo(path).isFile()) {
+        tell(problem, wrongDictionaryFileMessage);
+        return nullptr;
+    }
     const QByteArray key = rawKeyFor(path, deployment::dictionaryPassword());
     sqlite3* db = nullptr;
     const int flags = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
@@ -93,12 +113,21 @@ std::unique_ptr<DictionaryConnection> DictionaryConnection::OpenConnection(const
         sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK ||
         !applyKey(db, key)) {
         sqlite3_close_v2(db);
+        tell(problem, wrongDictionaryFileMessage);
         return nullptr;
     }
     std::unique_ptr<DictionaryConnection> connection(new DictionaryConnection(db));
     // A wrong key or a file of another kind shows here, at the first read.
-    if (!Statement(db, "SELECT count(*) FROM sqlite_master").step())
+    if (!Statement(db, "SELECT count(*) FROM sqlite_master").step()) {
+        tell(problem, wrongDictionaryFileMessage);
         return nullptr;
+    }
+    if (!Statement(db, "SELECT Names, Key, link FROM numerology LIMIT 0").ok()) {
+        tell(problem, QStringLiteral("%1 has no table numerology with the columns Names, Key "
+                                     "and link.")
+                          .arg(QDir::toNativeSeparators(path)));
+        return nullptr;
+    }
     return connection;
 }
 
@@ -129,19 +158,32 @@ bool DictionaryConnection::scanRows(const std::function<bool(const DictionaryRow
     while (rows.step()) {
         if (!handler(
                 {columnText(rows.get(), 0), columnText(rows.get(), 1), columnText(rows.get(), 2)}))
-            break;
+            return true;
     }
-    return rows.ok();
+    return rows.done();
 }
 
-QStringList DictionaryConnection::keys()
+std::optional<QStringList> DictionaryConnection::keys()
 {
     QStringList keys;
     Statement rows(db, "SELECT Key FROM numerology ORDER BY rowid");
     while (rows.step())
         if (sqlite3_column_type(rows.get(), 0) != SQLITE_NULL)
             keys.append(columnText(rows.get(), 0));
+    if (!rows.done())
+        return std::nullopt;
     return keys;
+}
+
+bool DictionaryConnection::isIntact()
+{
+    Statement check(db, "PRAGMA quick_check");
+    return check.step() && columnText(check.get(), 0) == u"ok";
+}
+
+QString DictionaryConnection::lastError() const
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
 bool DictionaryConnection::appendRow(const DictionaryRow& row)
@@ -160,27 +202,26 @@ namespace {
 
 // What tells one state of a file from the next: any write or replacement changes it.
 struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    timespec modified{};
-    timespec changed{};
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified;
+    QDateTime changed;
+    QDateTime born;
 
-    bool operator==(const FileStamp& other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec &&
-               modified.tv_nsec == other.modified.tv_nsec &&
-               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-    }
+    bool operator==(const FileStamp&) const = default;
 };
 
 std::optional<FileStamp> stampOf(const QString& path)
 {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    std::error_code error;
+    const std::filesystem::path file = QFile::encodeName(path).toStdString();
+    const auto size = std::filesystem::file_size(file, error);
+    if (error)
         return std::nullopt;
-    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+    const auto modified = std::filesystem::last_write_time(file, error);
+    if (error)
+        return std::nullopt;
+    const QFileInfo info(path);
+    return FileStamp{size, modified, info.metadataChangeTime(), info.birthTime()};
 }
 
 struct KeptKeys {
@@ -191,7 +232,7 @@ struct KeptKeys {
 
 } // namespace
 
-std::optional<KeyList> dictionaryKeyList(const QString& path)
+std::optional<KeyList> dictionaryKeyList(const QString& path, QString* problem)
 {
     static QHash<QString, KeptKeys> kept;
     const auto stamp = stampOf(path);
@@ -200,10 +241,20 @@ std::optional<KeyList> dictionaryKeyList(const QString& path)
     if (stamp && last != kept.cend() && last->stamp == *stamp && last->password == password)
         return *last->list;
     kept.remove(path);
-    const auto connection = stamp ? DictionaryConnection::OpenConnection(path) : nullptr;
+    if (!stamp) {
+        tell(problem, wrongDictionaryFileMessage);
+        return std::nullopt;
+    }
+    const auto connection = DictionaryConnection::OpenConnection(path, false, problem);
     if (!connection)
         return std::nullopt;
-    auto list = std::make_shared<const KeyList>(KeyList::of(connection->keys()));
+    auto keys = connection->keys();
+    if (!keys) {
+        tell(problem, QStringLiteral("%1 is damaged: %2")
+                          .arg(QDir::toNativeSeparators(path), connection->lastError()));
+        return std::nullopt;
+    }
+    auto list = std::make_shared<const KeyList>(KeyList::of(std::move(*keys)));
     // Stamped as it was before the read, so a write during the read is seen next time.
     kept.insert(path, {password, *stamp, list});
     return *list;

@@ -12,7 +12,8 @@ struct sqlite3;
 
 // The dictionary file: an encrypted database with the table numerology(Names, Key, link),
 // read in rowid order. Every operation opens the file afresh, so it sees the file as it
-// is now; a file that is missing, not a dictionary or keyed otherwise reads as empty.
+// is now; a file that is missing, not a dictionary, keyed otherwise or damaged reads as
+// empty in the windows, and the command line is told why.
 
 struct DictionaryRow {
     QString names;
@@ -20,24 +21,35 @@ struct DictionaryRow {
     QString link;
 };
 
+inline const QString wrongDictionaryFileMessage =
+    QStringLiteral("This is the wrong file! Lookup online help");
+
 // "numerology.dll" in the program's folder.
 QString dictionaryPath();
 
 class DictionaryConnection {
 public:
     ~DictionaryConnection();
-    // Opens and unlocks the file with the dictionary password; nothing when it cannot.
-    static std::unique_ptr<DictionaryConnection> OpenConnection(const QString& path,
-                                                                bool writable = false);
+    // Opens and unlocks a regular file with the dictionary password and checks that it
+    // holds the table numerology(Names, Key, link); nothing when it cannot, and then
+    // problem (if given) says why.
+    static std::unique_ptr<DictionaryConnection>
+    OpenConnection(const QString& path, bool writable = false, QString* problem = nullptr);
     // Makes a new, empty dictionary file keyed with the password.
     static std::unique_ptr<DictionaryConnection> create(const QString& path);
 
-    // The row scan: every row in delivery order until the handler returns false.
+    // The row scan: every row in delivery order until the handler returns false. False
+    // when the rows could not all be read (a damaged file), whatever the handler saw.
     bool scanRows(const std::function<bool(const DictionaryRow&)>& handler);
-    // Only the keys, for the list and the searches: rows whose Key cannot be read are left out.
-    QStringList keys();
+    // Only the keys, for the list and the searches: rows whose Key cannot be read are left
+    // out. Nothing when the rows could not all be read.
+    std::optional<QStringList> keys();
     bool appendRow(const DictionaryRow& row);
     bool exec(const char* sql);
+    // Reads every page of the file: false when any is damaged.
+    bool isIntact();
+    // The database engine's words for the last failure.
+    QString lastError() const;
 
 private:
     explicit DictionaryConnection(sqlite3* db)
@@ -49,8 +61,9 @@ private:
 
 // Every Key, in delivery order, as the file holds it now; nothing when it cannot be read.
 // Reading a large file is slow, so the list is kept while the file stays unchanged
-// (same size, same times) and read again as soon as it changes or goes.
-std::optional<KeyList> dictionaryKeyList(const QString& path);
+// (same size, same times) and read again as soon as it changes or goes. When it cannot
+// be read, problem (if given) says why.
+std::optional<KeyList> dictionaryKeyList(const QString& path, QString* problem = nullptr);
 QStringList dictionaryKeys(const QString& path);
 // The link of the first row whose Key equals the text exactly.
 std::optional<QString> dictionaryLink(const QString& path, const QString& key);

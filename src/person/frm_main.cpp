@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -81,6 +82,8 @@ QWidget* frmMain::buildNameFrame()
     txtFirstName = named(new CapitalizingLineEdit(frame), "txtFirstName");
     txtMiddleName = named(new CapitalizingLineEdit(frame), "txtMiddleName");
     txtLastName = named(new CapitalizingLineEdit(frame), "txtLastName");
+    for (QLineEdit* box : {txtFirstName, txtMiddleName, txtLastName})
+        box->setMaxLength(nameFieldLimit);
     auto* form = new QFormLayout(frame);
     form->addRow(caption("Label1", QStringLiteral("* First Name"), txtFirstName), txtFirstName);
     form->addRow(caption("Label4", QStringLiteral("Middle Name"), txtMiddleName), txtMiddleName);
@@ -171,6 +174,11 @@ void frmMain::openSavedReading()
     if (path.isEmpty())
         return;
     if (!hasSavedReadingExtension(path)) {
+        platform::messageBox().critical(savedReadingCheckMessage);
+        return;
+    }
+    // A pipe or a device would hang the window or fill its memory: never a saved reading.
+    if (!QFileInfo(path).isFile() && QFileInfo::exists(path)) {
         platform::messageBox().critical(savedReadingCheckMessage);
         return;
     }

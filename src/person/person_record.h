@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// The most characters a name box holds, as a text box has always held.
+constexpr int nameFieldLimit = 32767;
+
 // The person as the entry window's six fields hold it.
 struct PersonFields {
     QString firstName;

@@ -1,14 +1,18 @@
 #include "person/saved_reading.h"
 
 #include "person/date_lists.h"
+#include "platform/atomic_write.h"
 #include "shell/field_encoding.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace {
 
 constexpr int fieldCount = 6;
+// Six lines of the longest fields a name box holds, each with its CR LF.
+constexpr qint64 savedReadingByteLimit = fieldCount * (nameFieldLimit + 2);
 
 QString* fieldAt(PersonFields& person, int index)
 {
@@ -37,7 +41,8 @@ PersonFields parseSavedReading(QByteArrayView bytes)
         qsizetype end = start;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
-        *fieldAt(person, i) = fromAnsi(decodeFieldBytes(bytes.sliced(start, end - start)));
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        *fieldAt(person, i) = fromAnsi(decodeFieldBytes(line)).left(nameFieldLimit);
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
             ++end;
         start = end + 1;
@@ -45,21 +50,25 @@ PersonFields parseSavedReading(QByteArrayView bytes)
     return person;
 }
 
-bool writeSavedReading(const QString& path, const PersonFields& person)
+std::optional<QString> writeSavedReading(const QString& path, const PersonFields& person)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(savedReadingBytes(person));
-    return file.commit();
+    return platform::replaceFileContents(path, savedReadingBytes(person));
+}
+
+QString saveFailedMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("The reading could not be saved to %1\r%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 std::optional<PersonFields> readSavedReading(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return parseSavedReading(file.readAll());
+    return parseSavedReading(file.read(savedReadingByteLimit));
 }
 
 bool hasSavedReadingExtension(const QString& path)

@@ -3,17 +3,23 @@
 #include "person/person_record.h"
 
 #include <QByteArray>
+#include <QString>
 #include <optional>
 
 // The saved reading file: six lines, each the encoded field in Windows-1252 bytes and
 // ended by CR LF, in the order first, middle, last name, month, day, year.
 QByteArray savedReadingBytes(const PersonFields& person);
 // Up to six lines are read; missing lines count as empty texts, further lines are ignored.
+// A field longer than a name box holds is cut to what the box would keep.
 PersonFields parseSavedReading(QByteArrayView bytes);
 
 // Written through a temporary file renamed over the target, so a failed write never
-// leaves a damaged file where a good one stood.
-bool writeSavedReading(const QString& path, const PersonFields& person);
+// leaves a damaged file where a good one stood. Nothing when saved; else the reason.
+std::optional<QString> writeSavedReading(const QString& path, const PersonFields& person);
+// What Save tells the user when the file could not be written.
+QString saveFailedMessage(const QString& path, const QString& reason);
+// Only a regular file is read, and only as much of it as six full lines can take, so a
+// pipe, a device or a huge file is answered at once. Nothing when it cannot be read.
 std::optional<PersonFields> readSavedReading(const QString& path);
 
 // Open takes only paths whose last three characters are exactly "num".

@@ -145,9 +145,11 @@ void ReadingWindow::save()
     const QString path =
         platform::askSavePath({QStringLiteral("Rich Text Format | *.num"), 2, QStringLiteral("num"),
                                34822, QStringLiteral("Save Your Pellara Result ....")});
-    // A failed write changes nothing on disk and, as ever, says nothing.
-    if (!path.isEmpty())
-        writeSavedReading(path, PersonRecord());
+    if (path.isEmpty())
+        return;
+    // A failed write leaves the old file as it was; the user must know it was not saved.
+    if (const auto reason = writeSavedReading(path, PersonRecord()))
+        platform::messageBox().critical(saveFailedMessage(path, *reason));
 }
 
 void ReadingWindow::print()

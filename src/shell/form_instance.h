@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 // A window that exists at most once and is loaded on first use, so that code can
 // reach "the" frmMain the way the windows refer to one another.
 template <class Form> class FormInstance {
@@ -10,26 +8,29 @@ public:
     {
         if (!current)
             new Form;
-        return current;
+        return loaded();
     }
-    static Form* loaded() { return current; }
+    // Only ever called once the window is built: the base constructor records itself as
+    // this base, never as the window it is not yet.
+    static Form* loaded() { return static_cast<Form*>(current); }
     // Hides the window and lets it go; the next instance() loads a fresh one.
     static void unload()
     {
-        if (Form* form = std::exchange(current, nullptr)) {
+        if (Form* form = loaded()) {
+            current = nullptr;
             form->hide();
             form->deleteLater();
         }
     }
 
 protected:
-    FormInstance() { current = static_cast<Form*>(this); }
+    FormInstance() { current = this; }
     ~FormInstance()
     {
-        if (current == static_cast<Form*>(this))
+        if (current == this)
             current = nullptr;
     }
 
 private:
-    static inline Form* current = nullptr;
+    static inline FormInstance* current = nullptr;
 };

@@ -3,20 +3,34 @@
 #include <QDir>
 #include <QStandardPaths>
 
-QString SingleInstance::lockPath()
+QStringList SingleInstance::lockPaths()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return QDir(dir).filePath(QStringLiteral("zorvane.lock"));
+    const QString name = QStringLiteral("zorvane.lock");
+    QStringList paths;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        paths.append(QDir(runtime).filePath(name));
+    // The user's own cache folder, not the shared temporary one, where another user's
+    // lock would stand in the way.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QDir().mkpath(cache);
+    paths.append(QDir(cache).filePath(name));
+    return paths;
 }
 
 bool SingleInstance::acquire()
 {
     if (lock && lock->isLocked())
         return true;
-    lock = std::make_unique<QLockFile>(lockPath());
-    // Never treat a live holder's lock as stale because of its age.
-    lock->setStaleLockTime(0);
-    return lock->tryLock(0);
+    for (const QString& path : lockPaths()) {
+        lock = std::make_unique<QLockFile>(path);
+        // Never treat a live holder's lock as stale because of its age.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0))
+            return true;
+        if (lock->error() == QLockFile::LockFailedError)
+            return false;
+    }
+    lock.reset();
+    return true;
 }

@@ -1,26 +1,44 @@
+#include "platform/settings.h"
+#include "support/dictionary_fixture.h"
+#include "support/test_environment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-// Runs the real zorvane-dict program.
+// Runs the real zorvane-dict program, with the same per-user settings as this test.
 class TestDictCli : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
+    TestEnvironment env;
 
     struct Run {
         int status;
         QString out;
         QString err;
     };
-    static Run run(const QStringList& arguments)
+    // A program that hangs is stopped and reported with status -1.
+    Run run(const QStringList& arguments)
     {
         QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", env.settingsDir.path());
+        program.setProcessEnvironment(environment);
         program.start(qEnvironmentVariable("ZORVANE_DICT_BIN"), arguments);
-        program.waitForFinished();
+        if (!program.waitForFinished(20000)) {
+            program.kill();
+            program.waitForFinished();
+            return {-1, {}, QStringLiteral("did not finish")};
+        }
         return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
                 QString::fromUtf8(program.readAllStandardError()).trimmed()};
+    }
+    QByteArray readAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     void write(const QString& name, const QByteArray& bytes)
     {
@@ -65,6 +83,90 @@ private slots:
         QVERIFY(built.err.contains("no page for this term"));
         QVERIFY(!QFile::exists(dir.filePath("bad.dll")));
         QCOMPARE(run({"frobnicate"}).status, 2);
+    }
+
+    // A file that opens but is not whole or not of the right shape is no dictionary to
+    // list, search or add to; add leaves such a file exactly as it was.
+    void damageAndOtherTablesAreReported_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("page flipped in the middle") << "flip" << "is damaged";
+        QTest::newRow("no numerology table") << "DROP TABLE numerology; CREATE TABLE t (a)"
+                                             << "has no table numerology";
+        QTest::newRow("other column names")
+            << "DROP TABLE numerology; CREATE TABLE numerology (Names, Word, link)"
+            << "has no table numerology";
+    }
+    void damageAndOtherTablesAreReported()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        const QString path = dir.filePath("damaged.dll");
+        QList<std::pair<QString, QString>> rows;
+        for (int i = 0; i < 3000; ++i)
+            rows.append({QStringLiteral("Term %1").arg(i), QStringLiteral("qrc:/page%1").arg(i)});
+        QVERIFY(makeDictionary(path, rows));
+        if (damage == "flip") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.size() > 20 * 4096); // the flip lands in a page of rows
+            file.seek(file.size() / 2);
+            QVERIFY(file.write(QByteArray(64, '\xA5')) == 64);
+        } else {
+            QVERIFY(DictionaryConnection::OpenConnection(path, true)
+                        ->exec(damage.toUtf8().constData()));
+        }
+        const QByteArray before = readAll(path);
+        for (const QStringList& arguments :
+             {QStringList{"list", path}, QStringList{"search", "--substring", "term", path},
+              QStringList{"add", path, "New", "qrc:/new"}}) {
+            const Run result = run(arguments);
+            QCOMPARE(result.status, 2);
+            QVERIFY2(result.err.contains(message), qPrintable(result.err));
+            QVERIFY(result.err.contains(path));
+            QVERIFY(result.out.isEmpty());
+        }
+        QCOMPARE(readAll(path), before);
+    }
+
+    void specialFilesAreAnsweredAtOnce()
+    {
+        const QString fifo = dir.filePath("pipe.dll");
+        QCOMPARE(QProcess::execute("mkfifo", {fifo}), 0);
+        QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.dll")));
+        for (const QString& name : {"pipe.dll", "zero.dll"}) {
+            const Run listed = run({"list", dir.filePath(name)});
+            QCOMPARE(listed.status, 2);
+            QCOMPARE(listed.err, QStringLiteral("This is the wrong file! Lookup online help"));
+            QCOMPARE(run({"add", dir.filePath(name), "Key", "qrc:/k"}).status, 2);
+        }
+    }
+
+    // One key a line, whatever the key holds; --help says how to read it back.
+    void keysWithLineBreaksStayOneLine()
+    {
+        const QString path = dir.filePath("breaks.dll");
+        QVERIFY(makeDictionary(path, {{"two\nlines", "qrc:/a"}, {"back\\slash\r", "qrc:/b"}}));
+        QCOMPARE(run({"list", path}).out, QStringLiteral("two\\nlines\nback\\\\slash\\r\n"));
+        QCOMPARE(run({"search", "--prefix", "two", path}).out, QStringLiteral("two\\nlines\n"));
+        const Run help = run({"--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.contains("a line feed as \\n"));
+    }
+
+    // The program and the command line read one settings store: a password set for one
+    // opens the dictionary for the other.
+    void sharesThePasswordSettingWithTheProgram()
+    {
+        platform::userSettings()->setValue("Deployment/DictionaryPassword", "another secret");
+        const QString path = dir.filePath("rekeyed.dll");
+        QVERIFY(makeDictionary(path, {{"Rekeyed", "qrc:/r"}}));
+        const Run listed = run({"list", path});
+        platform::userSettings()->remove("Deployment/DictionaryPassword");
+        QCOMPARE(listed.err, QString());
+        QCOMPARE(listed.out, QStringLiteral("Rekeyed\n"));
+        QCOMPARE(run({"list", path}).status, 2);
     }
 };
 

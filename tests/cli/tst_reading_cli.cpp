@@ -1,3 +1,6 @@
+#include "support/full_disk.h"
+
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,13 +18,31 @@ class TestReadingCli : public QObject {
         QString err;
     };
 
-    static Run run(const QStringList& arguments)
+    // A program that hangs is stopped and reported with status -1.
+    static Run run(const QStringList& arguments, const QStringList& tracer = {})
     {
         QProcess program;
-        program.start(qEnvironmentVariable("ZORVANE_READING_BIN"), arguments);
-        program.waitForFinished();
+        const QString bin = qEnvironmentVariable("ZORVANE_READING_BIN");
+        if (tracer.isEmpty())
+            program.start(bin, arguments);
+        else
+            program.start("strace", tracer + QStringList{bin} + arguments);
+        if (!program.waitForFinished(20000)) {
+            program.kill();
+            program.waitForFinished();
+            return {-1, {}, QStringLiteral("did not finish")};
+        }
         return {program.exitCode(), program.readAllStandardOutput(),
                 QString::fromUtf8(program.readAllStandardError()).trimmed()};
+    }
+
+    // Fault injection into the program's system calls, where the machine allows tracing.
+    static bool canTrace() { return QProcess::execute("strace", {"-o", "/dev/null", "true"}) == 0; }
+
+    static QByteArray readAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static QStringList john(const QString& day = "29", const QString& month = "November")
@@ -154,6 +175,116 @@ private slots:
         const Run blank = run({"--open", empty.fileName(), "--number", "birthday"});
         QCOMPARE(blank.status, 2);
         QCOMPARE(blank.err, QStringLiteral("Please Enter Your First Name"));
+    }
+
+    void failedSaveSaysWhyAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << "full" << "No space left on device";
+        QTest::newRow("sync fails") << "fdatasync:error=EIO" << "Input/output error";
+        QTest::newRow("vanished folder") << "vanished" << "No such file or directory";
+    }
+    void failedSaveSaysWhyAndKeepsTheOldFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString path = dir.filePath("old.num");
+        std::optional<FullDisk> disk;
+        QStringList tracer;
+        if (fault == "full") {
+            disk.emplace("old.num", "old");
+            if (!disk->isFull())
+                QSKIP("mounting a small file system needs root");
+            path = disk->filePath("old.num");
+        } else if (fault == "vanished") {
+            path = dir.filePath("gone/old.num");
+        } else {
+            if (!canTrace())
+                QSKIP("this machine does not allow tracing");
+            tracer = {"-f", "-o", "/dev/null", "-e", "inject=" + fault};
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        }
+        const Run result = run(john() + QStringList{"--save", path}, tracer);
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.startsWith("The reading could not be saved to " + path),
+                 qPrintable(result.err));
+        QVERIFY2(result.err.endsWith(reason), qPrintable(result.err));
+        if (fault != "vanished")
+            QCOMPARE(readAll(path), QByteArray("old"));
+    }
+
+    // Killed while the file is written, synced or put in place: the old file stands and
+    // nothing else is left in the folder.
+    void killedSaveLeavesTheOldFileAlone_data()
+    {
+        QTest::addColumn<QString>("call");
+        for (const char* call : {"write", "fdatasync", "linkat"})
+            QTest::newRow(call) << QString(call);
+    }
+    void killedSaveLeavesTheOldFileAlone()
+    {
+        QFETCH(QString, call);
+        if (!canTrace())
+            QSKIP("this machine does not allow tracing");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("old.num");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        const Run result = run(john() + QStringList{"--save", path},
+                               {"-f", "-o", "/dev/null", "-e", "inject=" + call + ":signal=KILL"});
+        QVERIFY(result.status != 0);
+        QCOMPARE(readAll(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.num"});
+    }
+
+    void specialFilesAreAnsweredAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("pipe.num");
+        QCOMPARE(QProcess::execute("mkfifo", {fifo}), 0);
+        QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.num")));
+        QVERIFY(QDir(dir.path()).mkdir("folder.num"));
+        for (const QString& name : {"pipe.num", "zero.num", "folder.num"}) {
+            const Run result = run({"--open", dir.filePath(name), "--number", "birthday"});
+            QCOMPARE(result.status, 2);
+            QCOMPARE(result.err, QStringLiteral("Please Check The File."));
+        }
+    }
+
+    // The field is cut where the name box would cut it, so sums stay in range.
+    void aHugeSavedNameReadsAsTheBoxWouldHoldIt()
+    {
+        QTemporaryDir dir;
+        const auto saved = [&](const QString& name, qsizetype letters) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::WriteOnly);
+            file.write(QByteArray(letters, char('I' + 85)) + "\r\n\r\n\xA8\xA2\x9E\xA9\x9D\r\n" +
+                       "\xA3\xC4\xCB\xBA\xC2\xB7\xBA\xC7\r\n\x87\x8E\r\n\x86\x8E\x8E\x8E\r\n");
+            return file.fileName();
+        };
+        const QStringList numbers{"--number", "destiny", "--number", "soul-urge", "--format", "json"};
+        const Run long_ = run(QStringList{"--open", saved("long.num", 40000)} + numbers);
+        const Run atLimit = run(QStringList{"--open", saved("limit.num", 32767)} + numbers);
+        QCOMPARE(long_.status, 0);
+        QCOMPARE(long_.out, atLimit.out);
+        QCOMPARE(QJsonDocument::fromJson(long_.out)["state"]["DestinyTotal"].toInt(),
+                 32767 * 9 + 24); // the letters kept, then SMITH
+        // No saved reading is that long: only its start is read, and the rest is missed.
+        const Run huge = run(QStringList{"--open", saved("huge.num", 100 * 32767)} + numbers);
+        QCOMPARE(huge.status, 2);
+        QCOMPARE(huge.err, QStringLiteral("Please Enter Your Last Name"));
+    }
+
+    void extraWordsAreRefused()
+    {
+        const Run result = run(john() + QStringList{"--number", "birthday", "soul-urge"});
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.err, QStringLiteral("Unexpected words on the command line: soul-urge"));
+        QVERIFY(result.out.isEmpty());
     }
 
     void unknownNumberIsRefused()

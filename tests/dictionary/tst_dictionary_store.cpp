@@ -86,7 +86,7 @@ private slots:
         QVERIFY(makeDictionary(emptyPath, {}));
         const auto connection = DictionaryConnection::OpenConnection(emptyPath);
         QVERIFY(connection);
-        QCOMPARE(connection->keys(), QStringList{});
+        QCOMPARE(connection->keys(), std::optional<QStringList>(QStringList{}));
     }
 
     // The shipped file opens in the database's own shell with the product's password.

@@ -4,6 +4,7 @@
 #include "person/saved_reading.h"
 #include "platform/desktop_services.h"
 #include "reading/frm_disp.h"
+#include "support/full_disk.h"
 #include "support/gui_helpers.h"
 #include "support/read_only_folder.h"
 #include "support/reading_fixture.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -120,6 +122,23 @@ private slots:
                  (QList<ShownMessage>{{ShownMessage::Critical, "Please Check The File."}}));
         QCOMPARE(form->txtFirstName->text(), QString());
         QVERIFY(!frmNumerology::loaded());
+    }
+
+    // A pipe would block the window and a device would fill its memory.
+    void openRefusesWhatIsNoRegularFile()
+    {
+        const QString fifo = dir->filePath("pipe.num");
+        QCOMPARE(QProcess::execute("mkfifo", {fifo}), 0);
+        QVERIFY(QFile::link("/dev/zero", dir->filePath("zero.num")));
+        frmMain* form = entry();
+        for (const QString& path : {fifo, dir->filePath("zero.num")}) {
+            env->messages.shown.clear();
+            env->files.nextFiles = {path};
+            QTest::mouseClick(form->cmdOpen, Qt::LeftButton);
+            QCOMPARE(env->messages.shown,
+                     (QList<ShownMessage>{{ShownMessage::Critical, "Please Check The File."}}));
+            QVERIFY(!frmNumerology::loaded());
+        }
     }
 
     void openFillsTheFieldsAndGoesOn_data()
@@ -231,18 +250,40 @@ private slots:
         QCOMPARE(readAll(path), savedReadingBytes(PersonRecord()));
     }
 
-    void failedSaveKeepsTheOldFileAndSaysNothing()
+    void failedSaveKeepsTheOldFileAndSaysWhy_data()
     {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("read-only folder") << false;
+        QTest::newRow("full disk") << true;
+    }
+    void failedSaveKeepsTheOldFileAndSaysWhy()
+    {
+        QFETCH(bool, fullDisk);
         openReadings();
-        const QString path = dir->filePath("old.num");
-        writeAll(path, "old");
-        ReadOnlyFolder folder(dir->path());
-        if (!folder.isLocked())
-            QSKIP("this file system cannot lock the folder");
+        std::optional<FullDisk> disk;
+        std::optional<ReadOnlyFolder> folder;
+        QString path = dir->filePath("old.num");
+        if (fullDisk) {
+            disk.emplace("old.num", "old");
+            if (!disk->isFull())
+                QSKIP("mounting a small file system needs root");
+            path = disk->filePath("old.num");
+        } else {
+            writeAll(path, "old");
+            folder.emplace(dir->path());
+            if (!folder->isLocked())
+                QSKIP("this file system cannot lock the folder");
+        }
         env->messages.answers = {true};
         saveFrom("cmdBirthDay", path);
         QCOMPARE(readAll(path), QByteArray("old"));
-        QCOMPARE(env->messages.shown.size(), 1); // only the question to replace
+        QCOMPARE(env->messages.shown.size(), 2); // the question to replace, then the failure
+        const ShownMessage failure = env->messages.shown.last();
+        QCOMPARE(failure.kind, ShownMessage::Critical);
+        QVERIFY2(failure.text.startsWith(saveFailedMessage(path, {})), qPrintable(failure.text));
+        QVERIFY(failure.text.size() > saveFailedMessage(path, {}).size()); // and the reason
+        if (fullDisk)
+            QVERIFY(failure.text.endsWith("No space left on device"));
     }
 
     void documentWindowSavesTheSameLines()

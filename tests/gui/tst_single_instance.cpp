@@ -2,9 +2,12 @@
 #include "shell/single_instance.h"
 #include "shell/startup.h"
 #include "support/gui_helpers.h"
+#include "support/read_only_folder.h"
 #include "support/test_environment.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 // Runs the real program beside the test, as a user would start it twice.
@@ -78,6 +81,32 @@ private slots:
         QCOMPARE(next.state(), QProcess::Running);
         next.kill();
         QVERIFY(next.waitForFinished());
+    }
+
+    // A runtime folder that refuses the lock is no sign of another copy: the start goes
+    // on, and a second copy still finds the first by the lock in the cache folder.
+    void anUnwritableRuntimeFolderDoesNotStopTheStart()
+    {
+        TestEnvironment env;
+        QTemporaryDir lockedRuntime;
+        QTemporaryDir cache;
+        qputenv("XDG_RUNTIME_DIR", lockedRuntime.path().toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+        const auto restore = qScopeGuard([this] {
+            qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+            qunsetenv("XDG_CACHE_HOME");
+        });
+        ReadOnlyFolder folder(lockedRuntime.path());
+        if (!folder.isLocked())
+            QSKIP("this file system cannot lock the folder");
+
+        SingleInstance first;
+        QVERIFY(startUp(first));
+        QVERIFY(env.messages.shown.isEmpty());
+        QVERIFY(frmAtFirst::loaded() && frmAtFirst::loaded()->isVisible());
+        QVERIFY(QFile::exists(QDir(cache.path()).filePath("zorvane.lock")));
+        SingleInstance second;
+        QVERIFY(!second.acquire());
     }
 };
 

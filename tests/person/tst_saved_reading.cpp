@@ -1,7 +1,9 @@
 #include "person/saved_reading.h"
+#include "support/full_disk.h"
 #include "support/read_only_folder.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,7 +49,7 @@ private slots:
         QCOMPARE(savedReadingBytes(person), bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath("person.num");
-        QVERIFY(writeSavedReading(path, person));
+        QCOMPARE(writeSavedReading(path, person), std::nullopt);
         QCOMPARE(readAll(path), bytes);
         PersonFields expected = person;
         expected.firstName.remove(QChar(0xC9));
@@ -95,19 +97,76 @@ private slots:
                  (PersonFields{"A", "", "B", "May", "", "1980"}));
     }
 
-    void failedWriteKeepsTheOldFile()
+    void failedWriteKeepsTheOldFileAndSaysWhy_data()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("person.num");
-        QVERIFY(writeSavedReading(path, john));
-        {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << "full" << "No space left on device";
+        QTest::newRow("read-only folder") << "read-only" << "";
+        QTest::newRow("vanished folder") << "vanished" << "No such file or directory";
+    }
+    void failedWriteKeepsTheOldFileAndSaysWhy()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, reason);
+        const PersonFields ann{"ANN", "", "LEE", "May", "5", "1980"};
+        std::optional<QString> failure;
+        if (where == "full") {
+            FullDisk disk("person.num", johnBytes);
+            if (!disk.isFull())
+                QSKIP("mounting a small file system needs root");
+            failure = writeSavedReading(disk.filePath("person.num"), ann);
+            QCOMPARE(readAll(disk.filePath("person.num")), johnBytes);
+            QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                     (QStringList{".filler", "person.num"}));
+        } else if (where == "read-only") {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("person.num");
+            QCOMPARE(writeSavedReading(path, john), std::nullopt);
             ReadOnlyFolder folder(dir.path());
             if (!folder.isLocked())
                 QSKIP("this file system cannot lock the folder");
-            QVERIFY(!writeSavedReading(path, PersonFields{"ANN", "", "LEE", "May", "5", "1980"}));
+            failure = writeSavedReading(path, ann);
+            QCOMPARE(readAll(path), johnBytes);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"person.num"});
+        } else {
+            QTemporaryDir dir;
+            failure = writeSavedReading(dir.filePath("gone/person.num"), ann);
         }
-        QCOMPARE(readAll(path), johnBytes);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"person.num"});
+        QVERIFY(failure);
+        QVERIFY2(failure->contains(reason), qPrintable(*failure));
+        QVERIFY(!failure->isEmpty());
+    }
+
+    void readsOnlyRegularFilesAndOnlyWhatSixLinesTake()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("pipe.num");
+        QCOMPARE(QProcess::execute("mkfifo", {fifo}), 0);
+        QCOMPARE(readSavedReading(fifo), std::nullopt); // returns at once instead of blocking
+        QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.num")));
+        QCOMPARE(readSavedReading(dir.filePath("zero.num")), std::nullopt);
+        QCOMPARE(readSavedReading(dir.path()), std::nullopt);
+        QCOMPARE(readSavedReading(dir.filePath("missing.num")), std::nullopt);
+    }
+
+    void aNameBeyondTheBoxIsCutAsTheBoxWouldCutIt()
+    {
+        // Encoded 'I' (value 9) is byte 'I' + 85.
+        const QByteArray letter(1, char('I' + 85));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huge.num");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(letter.repeated(3 * nameFieldLimit) + "\r\n") > 0);
+            QVERIFY(file.write(johnBytes.mid(johnBytes.indexOf("\r\n") + 2)) > 0);
+        }
+        const auto person = readSavedReading(path);
+        QVERIFY(person);
+        QCOMPARE(person->firstName, QString(nameFieldLimit, u'I'));
+        QCOMPARE(person->lastName, QStringLiteral("SMITH"));
+        QCOMPARE(person->year, QStringLiteral("1999"));
     }
 };
 

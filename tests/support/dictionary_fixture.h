@@ -10,10 +10,10 @@ inline bool makeDictionary(const QString& path, const QList<std::pair<QString, Q
 {
     QFile::remove(path);
     auto dictionary = DictionaryConnection::create(path);
-    if (!dictionary)
+    if (!dictionary || !dictionary->exec("BEGIN"))
         return false;
     for (const auto& [key, link] : rows)
         if (!dictionary->appendRow({QStringLiteral("numerology"), key, link}))
             return false;
-    return true;
+    return dictionary->exec("COMMIT");
 }
