@@ -23,10 +23,16 @@ class TestReadingCli : public QObject {
     {
         QProcess program;
         const QString bin = qEnvironmentVariable("ZORVANE_READING_BIN");
-        if (tracer.isEmpty())
+        if (tracer.isEmpty()) {
             program.start(bin, arguments);
-        else
+        } else {
+            // A leak checker cannot work in a traced program (in the sanitizer build).
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("ASAN_OPTIONS",
+                               environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+            program.setProcessEnvironment(environment);
             program.start("strace", tracer + QStringList{bin} + arguments);
+        }
         if (!program.waitForFinished(20000)) {
             program.kill();
             program.waitForFinished();
