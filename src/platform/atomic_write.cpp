@@ -1,7 +1,7 @@
 #include "platform/atomic_write.h"
 
-#include <cerrno>
 #include <QSaveFile>
+#include <cerrno>
 
 #ifdef Q_OS_WIN
 #include <io.h>

@@ -91,7 +91,8 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("message");
-        QTest::newRow("page flipped in the middle") << "flip" << "is damaged";
+        QTest::newRow("page flipped in the middle") << "flip"
+                                                    << "is damaged";
         QTest::newRow("no numerology table") << "DROP TABLE numerology; CREATE TABLE t (a)"
                                              << "has no table numerology";
         QTest::newRow("other column names")

@@ -187,9 +187,12 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << "full" << "No space left on device";
-        QTest::newRow("sync fails") << "fdatasync:error=EIO" << "Input/output error";
-        QTest::newRow("vanished folder") << "vanished" << "No such file or directory";
+        QTest::newRow("full disk") << "full"
+                                   << "No space left on device";
+        QTest::newRow("sync fails") << "fdatasync:error=EIO"
+                                    << "Input/output error";
+        QTest::newRow("vanished folder") << "vanished"
+                                         << "No such file or directory";
     }
     void failedSaveSaysWhyAndKeepsTheOldFile()
     {
@@ -272,7 +275,8 @@ private slots:
                        "\xA3\xC4\xCB\xBA\xC2\xB7\xBA\xC7\r\n\x87\x8E\r\n\x86\x8E\x8E\x8E\r\n");
             return file.fileName();
         };
-        const QStringList numbers{"--number", "destiny", "--number", "soul-urge", "--format", "json"};
+        const QStringList numbers{"--number",  "destiny",  "--number",
+                                  "soul-urge", "--format", "json"};
         const Run long_ = run(QStringList{"--open", saved("long.num", 40000)} + numbers);
         const Run atLimit = run(QStringList{"--open", saved("limit.num", 32767)} + numbers);
         QCOMPARE(long_.status, 0);

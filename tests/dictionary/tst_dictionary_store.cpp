@@ -146,10 +146,12 @@ private slots:
             << "Life Path Number" << QStringList{} << QStringList{};
         QTest::newRow("blank inside") << "e p" << QStringList{} << QStringList{"Life Path"};
         QTest::newRow("empty: every key")
-            << "   " << keys << QStringList{"Abc", "ABCD", "xabc", "5*5", "Life Path", "\u00c4rger"};
-        QTest::newRow("beyond ASCII") << "\u00e4R" << QStringList{"\u00c4rger"}
-                                      << QStringList{"\u00c4rger"};
-        QTest::newRow("beyond ASCII, inside") << "RGER" << QStringList{} << QStringList{"\u00c4rger"};
+            << "   " << keys
+            << QStringList{"Abc", "ABCD", "xabc", "5*5", "Life Path", "\u00c4rger"};
+        QTest::newRow("beyond ASCII")
+            << "\u00e4R" << QStringList{"\u00c4rger"} << QStringList{"\u00c4rger"};
+        QTest::newRow("beyond ASCII, inside")
+            << "RGER" << QStringList{} << QStringList{"\u00c4rger"};
     }
     void searchesMatchIgnoringCase()
     {

@@ -101,9 +101,12 @@ private slots:
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << "full" << "No space left on device";
-        QTest::newRow("read-only folder") << "read-only" << "";
-        QTest::newRow("vanished folder") << "vanished" << "No such file or directory";
+        QTest::newRow("full disk") << "full"
+                                   << "No space left on device";
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "";
+        QTest::newRow("vanished folder") << "vanished"
+                                         << "No such file or directory";
     }
     void failedWriteKeepsTheOldFileAndSaysWhy()
     {
