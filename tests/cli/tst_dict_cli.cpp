@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 #include "support/dictionary_fixture.h"
+#include "support/program_run.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -19,21 +20,13 @@ class TestDictCli : public QObject {
         QString out;
         QString err;
     };
-    // A program that hangs is stopped and reported with status -1.
     Run run(const QStringList& arguments)
     {
-        QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", env.settingsDir.path());
-        program.setProcessEnvironment(environment);
-        program.start(qEnvironmentVariable("ZORVANE_DICT_BIN"), arguments);
-        if (!program.waitForFinished(20000)) {
-            program.kill();
-            program.waitForFinished();
-            return {-1, {}, QStringLiteral("did not finish")};
-        }
-        return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-                QString::fromUtf8(program.readAllStandardError()).trimmed()};
+        const ProgramRun result =
+            ProgramRun::of(qEnvironmentVariable("ZORVANE_DICT_BIN"), arguments, environment);
+        return {result.status, QString::fromUtf8(result.out), result.err};
     }
     QByteArray readAll(const QString& path)
     {

@@ -1,4 +1,5 @@
 #include "support/full_disk.h"
+#include "support/program_run.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -12,34 +13,17 @@
 class TestReadingCli : public QObject {
     Q_OBJECT
 
-    struct Run {
-        int status;
-        QByteArray out;
-        QString err;
-    };
+    using Run = ProgramRun;
 
-    // A program that hangs is stopped and reported with status -1.
     static Run run(const QStringList& arguments, const QStringList& tracer = {})
     {
-        QProcess program;
         const QString bin = qEnvironmentVariable("ZORVANE_READING_BIN");
-        if (tracer.isEmpty()) {
-            program.start(bin, arguments);
-        } else {
-            // A leak checker cannot work in a traced program (in the sanitizer build).
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("ASAN_OPTIONS",
-                               environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
-            program.setProcessEnvironment(environment);
-            program.start("strace", tracer + QStringList{bin} + arguments);
-        }
-        if (!program.waitForFinished(20000)) {
-            program.kill();
-            program.waitForFinished();
-            return {-1, {}, QStringLiteral("did not finish")};
-        }
-        return {program.exitCode(), program.readAllStandardOutput(),
-                QString::fromUtf8(program.readAllStandardError()).trimmed()};
+        if (tracer.isEmpty())
+            return Run::of(bin, arguments);
+        // A leak checker cannot work in a traced program (in the sanitizer build).
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        return Run::of("strace", tracer + QStringList{bin} + arguments, environment);
     }
 
     // Fault injection into the program's system calls, where the machine allows tracing.
