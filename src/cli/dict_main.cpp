@@ -119,8 +119,7 @@ int add(const QString& path, const QString& key, const QString& link)
     if (!connection)
         return fail(problem);
     if (!connection->isIntact())
-        return fail(QStringLiteral("%1 is damaged: %2")
-                        .arg(QDir::toNativeSeparators(path), connection->lastError()));
+        return fail(damagedDictionaryMessage(path, connection->lastError()));
     if (!connection->appendRow({QStringLiteral("numerology"), key, link}))
         return fail(QStringLiteral("Cannot write %1: %2").arg(path, connection->lastError()));
     return 0;

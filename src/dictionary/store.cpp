@@ -88,6 +88,11 @@ void tell(QString* problem, const QString& text)
 
 } // namespace
 
+QString damagedDictionaryMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("%1 is damaged: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
 QString dictionaryPath()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numerology.dll"));
@@ -250,8 +255,7 @@ std::optional<KeyList> dictionaryKeyList(const QString& path, QString* problem)
         return std::nullopt;
     auto keys = connection->keys();
     if (!keys) {
-        tell(problem, QStringLiteral("%1 is damaged: %2")
-                          .arg(QDir::toNativeSeparators(path), connection->lastError()));
+        tell(problem, damagedDictionaryMessage(path, connection->lastError()));
         return std::nullopt;
     }
     auto list = std::make_shared<const KeyList>(KeyList::of(std::move(*keys)));

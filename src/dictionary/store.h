@@ -23,6 +23,8 @@ struct DictionaryRow {
 
 inline const QString wrongDictionaryFileMessage =
     QStringLiteral("This is the wrong file! Lookup online help");
+// For the command line: a dictionary whose pages could not all be read.
+QString damagedDictionaryMessage(const QString& path, const QString& reason);
 
 // "numerology.dll" in the program's folder.
 QString dictionaryPath();
