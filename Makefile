@@ -69,14 +69,9 @@ FUZZ_FLAGS     = -max_total_time=$(FUZZ_SECONDS) -timeout=30 -rss_limit_mb=2048 
 
 .PHONY: fuzz
 
-fuzz:
-	@missing=$$(for p in $(FUZZ_PACKAGES); do \
-	    dpkg-query -W -f='$${db:Status-Status}\n' $$p 2>/dev/null | grep -qx installed || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	    echo "Installing:" $$missing; \
-	    $(SUDO) apt-get update -qq && \
-	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
-	fi
+# deps installs these too when it runs for fuzz.
+fuzz: PACKAGES := $(FUZZ_PACKAGES)
+fuzz: deps
 	@[ -f $(FUZZ_BUILD)/build.ninja ] || \
 	    CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	        -DZORVANE_FUZZ=ON
