@@ -10,12 +10,16 @@ namespace {
 
 QJsonObject stateJson(const NumerologyState& state)
 {
-    return {
-        {"LifePathNumber", state.LifePathNumber},    {"LifePathTotal", state.LifePathTotal},
-        {"BirthdayNumber", state.BirthdayNumber},    {"DestinyNumber", state.DestinyNumber},
-        {"DestinyTotal", state.DestinyTotal},        {"SoulUrgeNumber", state.SoulUrgeNumber},
-        {"SoulUrgeTotal", state.SoulUrgeTotal},      {"InnerDreamsNumber", state.InnerDreamsNumber},
-        {"InnerDreamsTotal", state.InnerDreamsTotal}};
+    return {{"LifePathNumber", state.LifePathNumber},
+            {"LifePathTotal", state.LifePathTotal},
+            {"BirthdayNumber", state.BirthdayNumber},
+            {"DestinyNumber", state.DestinyNumber},
+            {"DestinyTotal", state.DestinyTotal},
+            {"SoulUrgeNumber", state.SoulUrgeNumber},
+            {"SoulUrgeTotal", state.SoulUrgeTotal},
+            {"InnerDreamsNumber", state.InnerDreamsNumber},
+            {"InnerDreamsTotal", state.InnerDreamsTotal},
+            {"KarmicDebtSources", state.KarmicDebtSources}};
 }
 
 QJsonArray runsJson(const ReadingText& runs)

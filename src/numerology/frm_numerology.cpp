@@ -184,9 +184,11 @@ void frmNumerology::buildMenus()
 
 void frmNumerology::refreshLabels()
 {
-    const auto& captions = numerologyState().labels;
+    const NumerologyState& state = numerologyState();
     for (auto it = labels.cbegin(); it != labels.cend(); ++it)
-        it.value()->setText(captions.value(it.key()));
+        it.value()->setText(state.labels.value(it.key()));
+    // Where the debt was found is no part of its reading: the button tells it on hover.
+    buttons.value(QStringLiteral("cmdKarmicDebtNumbers"))->setToolTip(state.KarmicDebtSources);
 }
 
 void frmNumerology::back(bool emptyNames)

@@ -1,6 +1,9 @@
 #include "numerology/numbers.h"
 
+#include "numerology/bridges.h"
+#include "numerology/combinations.h"
 #include "numerology/date_numbers.h"
+#include "numerology/lessons_and_debts.h"
 #include "numerology/name_numbers.h"
 
 const QList<NumberEntry>& numberEntries()
@@ -11,6 +14,15 @@ const QList<NumberEntry>& numberEntries()
         {"destiny", "cmdDestiny", Destiny, destinyTexts},
         {"soul-urge", "cmdSoulUrge", SoulUrge, soulUrgeTexts},
         {"inner-dreams", "cmdInnerDreams", InnerDreams, innerDreamsTexts},
+        {"maturity", "cmdMaturityNumber", Maturity, maturityTexts},
+        {"balance", "cmdBalanceNumber", Balance, balanceTexts},
+        {"rational-thought", "cmdRationalThoughtNumber", RationalThought, rationalThoughtTexts},
+        {"hidden-passion", "cmdHiddenPassionNumber", HiddenPassion, hiddenPassionTexts},
+        {"karmic-lessons", "cmdKarmicLessonsNumber", KarmicLessons, karmicLessonsTexts},
+        {"subconscious-self", "cmdSubconsciousSelfNumber", SubconsciousSelf, subconsciousSelfTexts},
+        {"karmic-debt", "cmdKarmicDebtNumbers", KarmicDebt, karmicDebtTexts},
+        {"le-bridge", "cmdLEBidgeNumber", LEBridge, leBridgeTexts},
+        {"hp-bridge", "cmdHPBridgeNumber", HPBridge, hpBridgeTexts},
     };
     return entries;
 }

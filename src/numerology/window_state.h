@@ -19,6 +19,8 @@ struct NumerologyState {
     int SoulUrgeTotal = 0;
     int InnerDreamsNumber = 0;
     int InnerDreamsTotal = 0;
+    // Which totals carry the Karmic Debt, one sentence each; not part of its reading.
+    QString KarmicDebtSources;
     QMap<QString, QString> labels; // label name -> caption
 
     void resetLabels();

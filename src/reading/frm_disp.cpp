@@ -46,7 +46,8 @@ public:
     void showSingle(const Reading& reading) override
     {
         frmDisp* window = frmDisp::instance();
-        window->setWindowTitle(reading.caption);
+        if (!reading.caption.isEmpty())
+            window->setWindowTitle(reading.caption);
         window->append(reading.text);
         window->exec();
         frmDisp::unload(); // whichever way it closed, its text goes with it
@@ -59,7 +60,7 @@ public:
 ReadingWindow::ReadingWindow(const QString& name, const QString& exitCaption)
 {
     setObjectName(name);
-    setWindowTitle(QStringLiteral("QV Pellara Software"));
+    setWindowTitle(readingWindowTitle);
     setModal(true);
 
     RTB = new QTextBrowser(this);

@@ -5,7 +5,7 @@ void deliverReading(const std::optional<Reading>& reading, bool comprehensiveMod
 {
     if (!reading)
         return;
-    if (comprehensiveMode)
+    if (comprehensiveMode && !reading->notice)
         windows.collection().append(reading->text);
     else
         windows.showSingle(*reading);

@@ -16,6 +16,7 @@ public:
 };
 
 // Sends a reading where the mode says: into the collection during the Comprehensive
-// Reading (no caption, nothing shown), otherwise to a window of its own.
+// Reading (no caption, nothing shown), otherwise, and always for a notice, to a window
+// of its own.
 void deliverReading(const std::optional<Reading>& reading, bool comprehensiveMode,
                     ReadingWindows& windows);

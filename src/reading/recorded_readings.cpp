@@ -2,7 +2,8 @@
 
 void RecordedReadings::showSingle(const Reading& reading)
 {
-    Window window{QStringLiteral("frmDisp"), reading.caption, {}};
+    const QString caption = reading.caption.isEmpty() ? readingWindowTitle : reading.caption;
+    Window window{QStringLiteral("frmDisp"), caption, {}};
     window.text.append(reading.text);
     filled.append(window);
 }
@@ -11,8 +12,7 @@ RichTextModel& RecordedReadings::collection()
 {
     if (collectionIndex < 0) {
         collectionIndex = filled.size();
-        filled.append(
-            {QStringLiteral("frmSaveDocument"), QStringLiteral("QV Pellara Software"), {}});
+        filled.append({QStringLiteral("frmSaveDocument"), readingWindowTitle, {}});
     }
     return filled[collectionIndex].text;
 }

@@ -78,6 +78,97 @@ private slots:
                                         "Soul Urge Number"}));
     }
 
+    // Each number of the reading window by its id, as a click would give it.
+    void everyNumberById_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("maturity") << "maturity"
+                                  << "lblMaturity"
+                                  << "Maturity Number"
+                                  << "4";
+        QTest::newRow("balance") << "balance"
+                                 << "lblBalanceNumber"
+                                 << "Balance Number"
+                                 << "2";
+        QTest::newRow("rational-thought") << "rational-thought"
+                                          << "lblRationalThoughtNumber"
+                                          << "Rational Thought Number"
+                                          << "4 ";
+        QTest::newRow("hidden-passion") << "hidden-passion"
+                                        << "lblHiddenPassionNumber"
+                                        << "Hidden Passion Number"
+                                        << "8";
+        QTest::newRow("karmic-lessons") << "karmic-lessons"
+                                        << "lblKarmicLessonsNumber"
+                                        << "Karmic Lesson Number"
+                                        << " 3 7";
+        QTest::newRow("subconscious-self") << "subconscious-self"
+                                           << "lblSubconsciousSelfNumber"
+                                           << "Subconscious Self Number"
+                                           << "7";
+        QTest::newRow("karmic-debt") << "karmic-debt"
+                                     << "lblKarmicDebtNumbers"
+                                     << "Karmic Debt Numbers"
+                                     << "0";
+        QTest::newRow("le-bridge") << "le-bridge"
+                                   << "lblLEBridgeNumber"
+                                   << "L/E Bridge Number"
+                                   << "0";
+        QTest::newRow("hp-bridge") << "hp-bridge"
+                                   << "lblHPBridgeNumber"
+                                   << "H/P Bridge Number"
+                                   << "0";
+    }
+    void everyNumberById()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(QString, value);
+        const Run result = run(john() + QStringList{"--number", id, "--format", "json"});
+        QCOMPARE(result.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+        QVERIFY(json["labels"][label].toString().startsWith(value));
+        const QJsonArray document = json["document"].toArray();
+        QCOMPARE(document.size(), 1);
+        QCOMPARE(document[0]["caption"].toString(), caption);
+        QVERIFY(document[0]["runs"][0]["text"].toString().contains(value.trimmed()));
+    }
+
+    // Several ids in a row share one state, so the debt finds the Life Path's total.
+    void debtAndBridgesReadTheNumbersBeforeThem()
+    {
+        const Run result =
+            run(john() + QStringList{"--number", "destiny", "--number", "life-path", "--number",
+                                     "karmic-debt", "--number", "le-bridge", "--format", "json"});
+        QCOMPARE(result.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+        QCOMPARE(json["labels"]["lblKarmicDebtNumbers"].toString(), QStringLiteral("14"));
+        QCOMPARE(json["labels"]["lblLEBridgeNumber"].toString(), QStringLiteral("3"));
+        QCOMPARE(json["state"]["KarmicDebtSources"].toString(),
+                 QStringLiteral("Your Karmic Debt Number is 14 and it is present in LifePath "
+                                "Number."));
+        const QJsonArray document = json["document"].toArray();
+        QCOMPARE(document.size(), 4);
+        QVERIFY(document[2]["runs"][0]["text"].toString().startsWith("Karmic Debt Number: 14"));
+    }
+
+    void maturityWithoutDestinyPrintsItsNotice()
+    {
+        const Run result = run({"--first", "123", "--last", "456", "--day", "1", "--month", "May",
+                                "--year", "1980", "--number", "maturity", "--format", "json"});
+        QCOMPARE(result.status, 0);
+        const QJsonArray document = QJsonDocument::fromJson(result.out)["document"].toArray();
+        QCOMPARE(document.size(), 1);
+        QCOMPARE(document[0]["caption"].toString(), QStringLiteral("QV Pellara Software"));
+        QCOMPARE(document[0]["runs"][0]["bold"].toBool(), false);
+        QVERIFY(document[0]["runs"][0]["text"].toString().startsWith(
+            "Your Maturity Number is dependent on your LifePath Number"));
+    }
+
     void pastedNamesKeepSmallLetters()
     {
         const QStringList destiny{"--number", "destiny", "--format", "json"};

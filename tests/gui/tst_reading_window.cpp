@@ -1,4 +1,5 @@
 #include "numerology/frm_numerology.h"
+#include "numerology/reading_texts.h"
 #include "numerology/window_state.h"
 #include "person/frm_main.h"
 #include "reading/frm_disp.h"
@@ -88,6 +89,53 @@ private slots:
                                       << "Your InnerDream Number is: 11"
                                       << "lblInnerDreams"
                                       << "11";
+        // JOHN SMITH, 29 November 1999: Life Path 5 and Destiny 8 give 13, so 4.
+        QTest::newRow("Maturity") << "cmdMaturityNumber"
+                                  << "Maturity Number"
+                                  << "Your Maturity Number is: 4"
+                                  << "lblMaturity"
+                                  << "4";
+        QTest::newRow("Balance") << "cmdBalanceNumber"
+                                 << "Balance Number"
+                                 << "Your Balance Number is: 2"
+                                 << "lblBalanceNumber"
+                                 << "2";
+        QTest::newRow("Rational Thought")
+            << "cmdRationalThoughtNumber"
+            << "Rational Thought Number"
+            << "Your Rational Thought Number is: 4"
+            << "lblRationalThoughtNumber"
+            << "4 " + paragraph({"combinations", "RationalThought", "interpretation", "4"});
+        QTest::newRow("Hidden Passion") << "cmdHiddenPassionNumber"
+                                        << "Hidden Passion Number"
+                                        << "Your Hidden Passion Number is:8"
+                                        << "lblHiddenPassionNumber"
+                                        << "8";
+        QTest::newRow("Karmic Lessons") << "cmdKarmicLessonsNumber"
+                                        << "Karmic Lesson Number"
+                                        << "Your Karmic Lesson Number is:  3 7"
+                                        << "lblKarmicLessonsNumber"
+                                        << " 3 7";
+        QTest::newRow("Subconscious Self") << "cmdSubconsciousSelfNumber"
+                                           << "Subconscious Self Number"
+                                           << "Your Subconscious Self Number is: 7"
+                                           << "lblSubconsciousSelfNumber"
+                                           << "7";
+        QTest::newRow("Karmic Debt, nothing clicked before") << "cmdKarmicDebtNumbers"
+                                                             << "Karmic Debt Numbers"
+                                                             << "Karmic Debt Number: 0"
+                                                             << "lblKarmicDebtNumbers"
+                                                             << "0";
+        QTest::newRow("L/E Bridge, nothing clicked before") << "cmdLEBidgeNumber"
+                                                            << "L/E Bridge Number"
+                                                            << "Your L/E Bridge Number is: 0"
+                                                            << "lblLEBridgeNumber"
+                                                            << "0";
+        QTest::newRow("H/P Bridge, nothing clicked before") << "cmdHPBridgeNumber"
+                                                            << "H/P Bridge Number"
+                                                            << "Your H/P Bridge Number is: 0"
+                                                            << "lblHPBridgeNumber"
+                                                            << "0";
     }
     void eachButtonShowsItsReading()
     {
@@ -111,6 +159,58 @@ private slots:
         }
         QCOMPARE(child<QLabel>(form, label)->text(), labelText);
         QVERIFY(form->isVisible());
+    }
+
+    // Clicks in this order share one state: the debt and the bridges read what the
+    // numbers clicked before them stored.
+    void laterNumbersReadWhatEarlierClicksStored()
+    {
+        frmNumerology* form = openReadings();
+        for (const char* button : {"cmdLifePath", "cmdDestiny", "cmdSoulUrge", "cmdInnerDreams"})
+            readNumber(form, button);
+        QVERIFY(readNumber(form, "cmdKarmicDebtNumbers").text.startsWith("Karmic Debt Number: 14"));
+        QCOMPARE(form->button("cmdKarmicDebtNumbers")->toolTip(),
+                 QStringLiteral("Your Karmic Debt Number is 14 and it is present in LifePath "
+                                "Number."));
+        QVERIFY(
+            readNumber(form, "cmdLEBidgeNumber").text.startsWith("Your L/E Bridge Number is: 3"));
+        QVERIFY(
+            readNumber(form, "cmdHPBridgeNumber").text.startsWith("Your H/P Bridge Number is: 5"));
+        QCOMPARE(child<QLabel>(form, "lblLEBridgeNumber")->text(), QStringLiteral("3"));
+    }
+
+    // Without a Destiny the Maturity button shows its notice: no heading, no footer, no
+    // caption of its own, and also while the Comprehensive Reading collects.
+    void maturityWithoutDestinyShowsItsNotice()
+    {
+        frmNumerology* form = openReadings();
+        frmMain::loaded()->txtFirstName->setText("123");
+        frmMain::loaded()->txtLastName->setText("456");
+        for (bool comprehensive : {false, true}) {
+            numerologyState().ComprehensiveMode = comprehensive;
+            const Seen seen = readNumber(form, "cmdMaturityNumber");
+            QCOMPARE(seen.caption, QStringLiteral("QV Pellara Software"));
+            QCOMPARE(seen.text, QStringLiteral("Your Maturity Number is dependent on your LifePath "
+                                               "Number and Destiny Number. Please calculate these "
+                                               "two figures first"));
+            QCOMPARE(seen.firstFormat.fontWeight(), int(QFont::Normal));
+            QCOMPARE(seen.firstFormat.foreground().color(), QColor(Qt::black));
+        }
+        numerologyState().ComprehensiveMode = false;
+        QCOMPARE(frmSaveDocument::loaded()->text().text(), QString());
+        QCOMPARE(child<QLabel>(form, "lblMaturity")->text(), QStringLiteral("Maturity Number"));
+        QCOMPARE(child<QLabel>(form, "lblDestiny")->text(), QStringLiteral("0"));
+    }
+
+    void marriageVibrationDoesNothing()
+    {
+        frmNumerology* form = openReadings();
+        const NumerologyState before = numerologyState();
+        child<QPushButton>(form, "cmdMarriageVibrationNumber")->click(); // a modal would block
+        QVERIFY(!frmDisp::loaded());
+        QCOMPARE(numerologyState().labels, before.labels);
+        QCOMPARE(child<QLabel>(form, "lblMarriageVibrationNumber")->text(),
+                 QStringLiteral("Marriage Vibration Number"));
     }
 
     void footerLinkOpensInTheBrowserAndPlainTextDoesNot()

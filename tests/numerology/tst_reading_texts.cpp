@@ -20,14 +20,17 @@ private slots:
                 QVERIFY2(!text.trimmed().isEmpty(), qPrintable("missing: " + where));
                 const qsizetype words =
                     text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
-                QVERIFY2(words >= 40, qPrintable("too short to be a reading: " + where));
+                // The Maturity reading's added sentences are sentences, not paragraphs.
+                const bool sentence = QStringList{"many", "few", "closing"}.contains(key.part);
+                QVERIFY2(words >= (sentence ? 12 : 40),
+                         qPrintable("too short to be a reading: " + where));
                 QVERIFY2(!text.contains('\n') && !text.contains('\r'), qPrintable(where));
                 QVERIFY2(!seen.contains(text), qPrintable("said twice: " + where));
                 seen.insert(text);
                 ++count;
             }
         }
-        QVERIFY(count >= 11 + 31 + 22 + 11 + 11);
+        QVERIFY(count >= 11 + 31 + 22 + 11 + 11 + 51 + 33 + 16);
     }
 };
 
