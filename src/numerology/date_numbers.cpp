@@ -7,26 +7,20 @@ namespace {
 
 const QString group = QStringLiteral("date_numbers");
 
-// The Life Path's own step for day and year: the digit sum, and once more if it has
-// two digits; no master number is kept (29 gives 2, 2009 gives 2).
-int oneStep(int sum)
-{
-    return sum >= 10 ? digitSum(sum) : sum;
-}
-
 int lifePathOfTotal(int total)
 {
     if (total == 11 || total == 22)
         return total;
-    return oneStep(digitSum(total));
+    return digitStep(digitSum(total));
 }
 
 } // namespace
 
 std::optional<Reading> LifePath(const PersonFields& fields, NumerologyState& state, QDate)
 {
-    const int total = oneStep(digitSum(fields.day)) + monthNameValue(fields.month) +
-                      oneStep(digitSum(fields.year));
+    // Day and year each take one step of their own, no master kept (29 gives 2).
+    const int total = digitStep(digitSum(fields.day)) + monthNameValue(fields.month) +
+                      digitStep(digitSum(fields.year));
     const int number = lifePathOfTotal(total);
     state.LifePathNumber = number;
     state.LifePathTotal = total;

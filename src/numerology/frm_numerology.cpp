@@ -102,9 +102,10 @@ frmNumerology::frmNumerology()
     connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
     connect(cmdDonate, &QPushButton::clicked, this, [] { OpenProductPage(pages::donate); });
     buildMenus();
+    // Every member of a control array (cmdChallenge has two) runs the same number.
     for (const NumberEntry& entry : numberEntries())
-        connect(buttons.value(entry.button), &QPushButton::clicked, this,
-                [this, &entry] { runNumber(entry); });
+        for (QPushButton* button : findChildren<QPushButton*>(entry.button))
+            connect(button, &QPushButton::clicked, this, [this, &entry] { runNumber(entry); });
 }
 
 void frmNumerology::runNumber(const NumberEntry& entry)

@@ -100,6 +100,16 @@ int ReduceDigits(QStringView digits)
     return reduceSum(digitSum(digits));
 }
 
+int digitStep(int sum)
+{
+    return sum >= 10 ? digitSum(sum) : sum;
+}
+
+int withoutMaster(int number)
+{
+    return number == 11 ? 2 : number == 22 ? 4 : number;
+}
+
 int ReduceDigitsOnce(QStringView digits)
 {
     const int s = digitSum(digits);

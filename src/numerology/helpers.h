@@ -23,3 +23,8 @@ int ReduceNumber(int& n);
 int ReduceDigits(QStringView digits);
 // One reduction step only: 0 to 18, or 22.
 int ReduceDigitsOnce(QStringView digits);
+// The digit sum of a sum of two or more digits, the sum itself otherwise; no master
+// number is kept (29 gives 11, 28 gives 10, 7 stays 7).
+int digitStep(int sum);
+// 11 counts 2 and 22 counts 4; every other number stays.
+int withoutMaster(int number);

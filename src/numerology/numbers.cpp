@@ -2,9 +2,13 @@
 
 #include "numerology/bridges.h"
 #include "numerology/combinations.h"
+#include "numerology/cycles.h"
 #include "numerology/date_numbers.h"
+#include "numerology/essence.h"
 #include "numerology/lessons_and_debts.h"
 #include "numerology/name_numbers.h"
+#include "numerology/personal_numbers.h"
+#include "numerology/planes.h"
 
 const QList<NumberEntry>& numberEntries()
 {
@@ -23,6 +27,14 @@ const QList<NumberEntry>& numberEntries()
         {"karmic-debt", "cmdKarmicDebtNumbers", KarmicDebt, karmicDebtTexts},
         {"le-bridge", "cmdLEBidgeNumber", LEBridge, leBridgeTexts},
         {"hp-bridge", "cmdHPBridgeNumber", HPBridge, hpBridgeTexts},
+        {"pinnacles", "cmdPinnaclePhases", Pinnacles, pinnacleTexts},
+        {"challenges", "cmdChallenge", Challenges, challengeTexts},
+        {"life-path-periods", "cmdLifePathPeriods", LifePathPeriods, lifePathPeriodTexts},
+        {"personal-year", "cmdPersonal", PersonalYear, personalYearTexts},
+        {"personal-month", "cmdPersonalMonth", PersonalMonth, personalMonthTexts},
+        {"personal-day", "cmdPersonalDay", PersonalDay, personalDayTexts},
+        {"essence", "cmdEssence", Essence, essenceTexts},
+        {"planes", "cmdPersonalAspects", Planes, planeTexts},
     };
     return entries;
 }

@@ -138,6 +138,55 @@ private slots:
         QVERIFY(document[0]["runs"][0]["text"].toString().contains(value.trimmed()));
     }
 
+    // The numbers of the present read today's date from --today.
+    void numbersOfADay_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("pinnacles") << "pinnacles"
+                                   << "Pinnacle Phases\r\n"
+                                   << "Pinnacle Phases";
+        QTest::newRow("challenges") << "challenges"
+                                    << "Challenge Number"
+                                    << "Your Challenge Numbers are: 0 1 1 1";
+        QTest::newRow("life-path-periods") << "life-path-periods"
+                                           << "LifePath Periods"
+                                           << "Your Current LifePath Period Number is: 1";
+        QTest::newRow("personal-year") << "personal-year"
+                                       << "Personal Year"
+                                       << "Your Personal Year is: 5";
+        QTest::newRow("personal-month") << "personal-month"
+                                        << "Personal Month"
+                                        << "Your Personal Month Number is: 8";
+        QTest::newRow("personal-day") << "personal-day"
+                                      << "Personal Day"
+                                      << "Your Personal Day is:4";
+        QTest::newRow("essence") << "essence"
+                                 << "Essence"
+                                 << "Your Essence Number is: 3";
+        QTest::newRow("planes") << "planes"
+                                << "Personal Aspects"
+                                << "Your Planes of Expression is towards \r\n";
+    }
+    void numbersOfADay()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, caption);
+        QFETCH(QString, heading);
+        const Run result =
+            run(john() + QStringList{"--today", "2026-12-05", "--number", id, "--format", "json"});
+        QCOMPARE(result.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+        const QJsonArray document = json["document"].toArray();
+        QCOMPARE(document.size(), 1);
+        QCOMPARE(document[0]["caption"].toString(), caption);
+        QVERIFY2(document[0]["runs"][0]["text"].toString().startsWith(heading),
+                 qPrintable(document[0]["runs"][0]["text"].toString()));
+        QVERIFY(json["state"].isObject());
+        QVERIFY(json["labels"]["lblPersonal"].isString());
+    }
+
     // Several ids in a row share one state, so the debt finds the Life Path's total.
     void debtAndBridgesReadTheNumbersBeforeThem()
     {

@@ -131,6 +131,47 @@ private slots:
                                                             << "Your L/E Bridge Number is: 0"
                                                             << "lblLEBridgeNumber"
                                                             << "0";
+        // The clock stands at 12 December 2026: JOHN is 27 this year.
+        QTest::newRow("Pinnacles") << "cmdPinnaclePhases"
+                                   << "Pinnacle Phases\r\n"
+                                   << "Pinnacle Phases"
+                                   << "lblPinnaclePhases"
+                                   << "Pinnacle Phase";
+        QTest::newRow("Challenges") << "cmdChallenge"
+                                    << "Challenge Number"
+                                    << "Your Challenge Numbers are: 0 1 1 1"
+                                    << "lblChallenge"
+                                    << "0 1 1 1";
+        QTest::newRow("Life Path Periods") << "cmdLifePathPeriods"
+                                           << "LifePath Periods"
+                                           << "Your Current LifePath Period Number is: 1"
+                                           << "lblLifePathPeriods"
+                                           << "LifePath Periods";
+        QTest::newRow("Personal Year") << "cmdPersonal"
+                                       << "Personal Year"
+                                       << "Your Personal Year is: 5"
+                                       << "lblPersonal"
+                                       << "Your Personal Year is: 5";
+        QTest::newRow("Personal Month") << "cmdPersonalMonth"
+                                        << "Personal Month"
+                                        << "Your Personal Month Number is: 8"
+                                        << "lblPersonalMonth"
+                                        << "Personal Month";
+        QTest::newRow("Personal Day") << "cmdPersonalDay"
+                                      << "Personal Day"
+                                      << "Your Personal Day is:2"
+                                      << "lblPersonalDay"
+                                      << "Personal Day";
+        QTest::newRow("Essence") << "cmdEssence"
+                                 << "Essence"
+                                 << "Your Essence Number is: 3"
+                                 << "lblEssence"
+                                 << "Essence";
+        QTest::newRow("Planes") << "cmdPersonalAspects"
+                                << "Personal Aspects"
+                                << "Your Planes of Expression is towards "
+                                << "lblPersonalAspects"
+                                << "44 Strong 11 Weak 44 Strong 0 Weak";
         QTest::newRow("H/P Bridge, nothing clicked before") << "cmdHPBridgeNumber"
                                                             << "H/P Bridge Number"
                                                             << "Your H/P Bridge Number is: 0"

@@ -30,7 +30,7 @@ private slots:
                 ++count;
             }
         }
-        QVERIFY(count >= 11 + 31 + 22 + 11 + 11 + 51 + 33 + 16);
+        QVERIFY(count >= 11 + 31 + 22 + 11 + 11 + 51 + 33 + 16 + 36 + 30 + 11 + 5);
     }
 };
 

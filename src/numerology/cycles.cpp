@@ -1,0 +1,225 @@
+#include "numerology/cycles.h"
+
+#include "numerology/helpers.h"
+#include "numerology/number_reading.h"
+
+#include <QHash>
+
+namespace {
+
+const QString group = QStringLiteral("cycles");
+const QString twoBreaks = lineBreak.repeated(2);
+const char* const ordinals[] = {"First", "Second", "Third", "Fourth"};
+
+QString text(const QString& number, const QString& part, int value)
+{
+    return paragraph({group, number, part, QString::number(value)});
+}
+
+QString explanation(const QString& number)
+{
+    return paragraph({group, number, QStringLiteral("explanation"), {}});
+}
+
+ReadingPiece heading(const QString& text)
+{
+    return {text, true, colors::darkCyan};
+}
+
+ReadingPiece plain(const QString& text, quint32 color)
+{
+    return {text, false, color};
+}
+
+ReadingPiece redLine(const QString& text)
+{
+    return {text + twoBreaks, true, colors::darkRed};
+}
+
+// The footer and a closing pair of line breaks, not bold, in dark red.
+ReadingText closing()
+{
+    return {plain(ReportFooter() + twoBreaks, colors::darkRed), plain(twoBreaks, colors::darkRed)};
+}
+
+// Each of the four numbers as a dark red line and its paragraph.
+ReadingText linesAndParagraphs(const std::array<QString, 4>& lines,
+                               const std::array<QString, 4>& paragraphs)
+{
+    ReadingText pieces;
+    for (int i = 0; i < 4; ++i)
+        pieces << redLine(lines[i]) << plain(paragraphs[i] + twoBreaks, colors::darkRed);
+    return pieces;
+}
+
+// Challenges reduce with steps of their own: the day once, the year twice, never a master.
+int challengeDay(const QString& day)
+{
+    return digitStep(digitSum(day));
+}
+
+int challengeYear(const QString& year)
+{
+    return digitStep(digitStep(digitSum(year)));
+}
+
+struct PeriodRow {
+    int firstEnd;
+    int secondEnd;
+};
+
+// The last age of the first and of the second period, by the periods' own Life Path;
+// 11 takes the ages of 1.
+PeriodRow periodRow(int lifePath)
+{
+    static const QHash<int, PeriodRow> rows{{1, {26, 53}}, {2, {25, 52}}, {3, {24, 51}},
+                                            {4, {23, 59}}, {5, {31, 58}}, {6, {30, 57}},
+                                            {7, {29, 56}}, {8, {28, 55}}, {9, {27, 54}}};
+    return rows.value(lifePath == 11 ? 1 : lifePath);
+}
+
+int currentPeriod(const PeriodRow& row, int age)
+{
+    if (age < 0)
+        return 0;
+    return age <= row.firstEnd ? 1 : age <= row.secondEnd ? 2 : 3;
+}
+
+} // namespace
+
+FourNumbers pinnacleNumbers(const PersonFields& fields)
+{
+    const int day = fields.day.trimmed().toInt();
+    const int month = MonthValue(fields.month.trimmed());
+    const int year = fields.year.trimmed().toInt();
+    const auto reduced = [](int n) { return ReduceNumber(n); };
+    const int first = reduced(month + day);
+    const int second = reduced(day + year);
+    return {first, second, reduced(first + second), reduced(month + year)};
+}
+
+QString pinnacleLine(int index, int value)
+{
+    const int v = withoutMaster(value);
+    QString line;
+    switch (index) {
+    case 0:
+        line = QStringLiteral("First Pinnacle from age 0-%1 years is ").arg(36 - v);
+        break;
+    case 1:
+        line = QStringLiteral("Second Pinnacle from age %1-%2 is ").arg(37 - v).arg(45 - v);
+        break;
+    case 2:
+        // A Third Pinnacle of 4 has always had one blank more; one of 22 has not.
+        line = QStringLiteral("Third Pinnacle from age %1-%2 is ").arg(46 - v).arg(54 - v) +
+               (value == 4 ? QStringLiteral(" ") : QString());
+        break;
+    default:
+        line = QStringLiteral("Fourth Pinnacle from age %1 & beyond is ").arg(55 - v);
+    }
+    return line + QString::number(value);
+}
+
+std::optional<Reading> Pinnacles(const PersonFields& fields, NumerologyState&, QDate)
+{
+    const FourNumbers numbers = pinnacleNumbers(fields);
+    std::array<QString, 4> lines, paragraphs;
+    for (int i = 0; i < 4; ++i) {
+        lines[i] = pinnacleLine(i, numbers[i]);
+        paragraphs[i] = text("Pinnacles", "interpretation", numbers[i]);
+    }
+    if (numbers[2] == 1)
+        paragraphs[2] += lineBreak;
+    return Reading{QStringLiteral("Pinnacle Phases") + lineBreak,
+                   ReadingText{heading(QStringLiteral("Pinnacle Phases") + twoBreaks),
+                               plain(explanation("Pinnacles") + twoBreaks, colors::darkCyan)} +
+                       linesAndParagraphs(lines, paragraphs) + closing()};
+}
+
+FourNumbers challengeNumbers(const PersonFields& fields)
+{
+    const int day = challengeDay(fields.day);
+    const int month = monthNameValue(fields.month);
+    const int year = challengeYear(fields.year);
+    const int first = qAbs(month - day);
+    const int second = qAbs(year - day);
+    return {first, second, qAbs(first - second), qAbs(year - month)};
+}
+
+std::optional<Reading> Challenges(const PersonFields& fields, NumerologyState& state, QDate)
+{
+    const FourNumbers numbers = challengeNumbers(fields);
+    QStringList summary;
+    std::array<QString, 4> lines, paragraphs;
+    for (int i = 0; i < 4; ++i) {
+        summary << QString::number(numbers[i]);
+        lines[i] = QStringLiteral("%1 Challenge Number is %2")
+                       .arg(QLatin1String(ordinals[i]))
+                       .arg(numbers[i]);
+        paragraphs[i] = text("Challenges", "interpretation", numbers[i]);
+    }
+    state.labels[QStringLiteral("lblChallenge")] = summary.join(QLatin1Char(' '));
+    return Reading{QStringLiteral("Challenge Number"),
+                   ReadingText{heading(QStringLiteral("Your Challenge Numbers are: ") +
+                                       summary.join(QLatin1Char(' ')) + twoBreaks),
+                               plain(explanation("Challenges") + twoBreaks, colors::darkCyan)} +
+                       linesAndParagraphs(lines, paragraphs) + closing()};
+}
+
+LifePathPeriodsOf lifePathPeriods(const PersonFields& fields, int year)
+{
+    const int month = MonthValue(fields.month.trimmed());
+    const int day = ReduceDigits(fields.day.trimmed());
+    const int birthYear = ReduceDigits(fields.year.trimmed());
+    const int lifePath = ReduceDigits(QString::number(month + day + birthYear));
+    const PeriodRow row = periodRow(lifePath);
+    const int age = year - fields.year.trimmed().toInt();
+    return {
+        lifePath,
+        currentPeriod(row, age),
+        {QStringLiteral("Life Path Period 1 from age 0 - %1 is %2").arg(row.firstEnd).arg(month),
+         QStringLiteral("Life Path Period 2 from age %1 - %2 is %3")
+             .arg(row.firstEnd + 1)
+             .arg(row.secondEnd)
+             .arg(day),
+         QStringLiteral("Life Path Period 3 from age %1 on is %2")
+             .arg(row.secondEnd + 1)
+             .arg(birthYear)}};
+}
+
+std::optional<Reading> LifePathPeriods(const PersonFields& fields, NumerologyState& state,
+                                       QDate today)
+{
+    const LifePathPeriodsOf periods = lifePathPeriods(fields, today.year());
+    // The paragraph of a first period has always begun with a blank.
+    const QString interpretation = (periods.lifePath == 1 ? QStringLiteral(" ") : QString()) +
+                                   text("LifePathPeriods", "interpretation", periods.lifePath);
+    ReadingText pieces{heading(QStringLiteral("Your Current LifePath Period Number is: ") +
+                               QString::number(periods.current) +
+                               lineBreak.repeated(headingBreaks(state.ComprehensiveMode))),
+                       plain(explanation("LifePathPeriods") + twoBreaks, colors::darkCyan),
+                       plain(interpretation + twoBreaks, colors::darkCyan)};
+    for (int i = 0; i < 3; ++i)
+        pieces << redLine(periods.lines[i])
+               << plain(text("LifePathPeriods", "period", i + 1) + twoBreaks, colors::darkRed);
+    return Reading{QStringLiteral("LifePath Periods"), pieces + closing()};
+}
+
+QList<TextKey> pinnacleTexts()
+{
+    return QList<TextKey>{{group, "Pinnacles", "explanation", {}}} +
+           valueKeys(group, "Pinnacles", "interpretation", reducedValues());
+}
+
+QList<TextKey> challengeTexts()
+{
+    return QList<TextKey>{{group, "Challenges", "explanation", {}}} +
+           valueKeys(group, "Challenges", "interpretation", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+}
+
+QList<TextKey> lifePathPeriodTexts()
+{
+    return QList<TextKey>{{group, "LifePathPeriods", "explanation", {}}} +
+           valueKeys(group, "LifePathPeriods", "period", {1, 2, 3}) +
+           valueKeys(group, "LifePathPeriods", "interpretation", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11});
+}

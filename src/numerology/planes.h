@@ -1,0 +1,21 @@
+#pragma once
+
+#include "numerology/numbers.h"
+
+// How the letters of the whole name fall into the four planes of expression.
+std::optional<Reading> Planes(const PersonFields& fields, NumerologyState& state, QDate today);
+
+struct PlaneShare {
+    QString name;   // "Mental", "Physical", "Emotional", "Intuitive"
+    int percent;    // of all the characters of the name, truncated
+    QString rating; // "Weak", "Average" or "Strong"
+};
+struct PlanesOf {
+    QList<PlaneShare> planes; // in the order above
+    QString dominant;         // empty when two or more share the top
+};
+PlanesOf planesOf(const QString& fullName);
+// "Weak", "Average" or "Strong" for a plane's share, by the plane's own bands.
+QString planeRating(const QString& plane, int percent);
+
+QList<TextKey> planeTexts();
