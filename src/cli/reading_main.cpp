@@ -1,5 +1,6 @@
 // zorvane-reading: the readings of the reading window, without a window.
 #include "cli/reading_output.h"
+#include "numerology/comprehensive_reading.h"
 #include "numerology/numbers.h"
 #include "person/date_lists.h"
 #include "person/saved_reading.h"
@@ -58,8 +59,9 @@ int main(int argc, char** argv)
     const QCommandLineOption today(QStringLiteral("today"), "Today's date (YYYY-MM-DD).", "DATE");
     const QCommandLineOption pasted(QStringLiteral("pasted"),
                                     "Take the names exactly as given, as if pasted.");
-    const QCommandLineOption number(QStringLiteral("number"), "A number to read; repeatable.",
-                                    "NAME");
+    const QCommandLineOption number(
+        QStringLiteral("number"),
+        "A number to read; repeatable. Without it, the Comprehensive Reading.", "NAME");
     const QCommandLineOption open(QStringLiteral("open"), "Take the person from a saved reading.",
                                   "FILE");
     const QCommandLineOption save(QStringLiteral("save"), "Save the person to a reading file.",
@@ -121,11 +123,10 @@ int main(int argc, char** argv)
         if (numbers.isEmpty())
             return 0;
     }
-    if (numbers.isEmpty())
-        return fail(QStringLiteral("Please name the numbers to read with --number."));
-
     NumerologyState& state = numerologyState();
     RecordedReadings windows;
+    if (numbers.isEmpty())
+        ComprehensiveReading(fields, state, date, windows);
     for (const NumberEntry* entry : numbers)
         deliverReading(entry->run(fields, state, date), state.ComprehensiveMode, windows);
 

@@ -1,5 +1,6 @@
 #include "numerology/frm_numerology.h"
 
+#include "numerology/comprehensive_reading.h"
 #include "numerology/numbers.h"
 #include "numerology/window_state.h"
 #include "person/frm_main.h"
@@ -101,6 +102,8 @@ frmNumerology::frmNumerology()
     connect(cmdBack, &QPushButton::clicked, this, [this] { back(true); });
     connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
     connect(cmdDonate, &QPushButton::clicked, this, [] { OpenProductPage(pages::donate); });
+    connect(buttons.value(QStringLiteral("cmdComprehensiveReading")), &QPushButton::clicked, this,
+            &frmNumerology::comprehensiveReading);
     buildMenus();
     // Every member of a control array (cmdChallenge has two) runs the same number.
     for (const NumberEntry& entry : numberEntries())
@@ -114,6 +117,14 @@ void frmNumerology::runNumber(const NumberEntry& entry)
     const auto reading = entry.run(frmMain::instance()->fields(), state, platform::clock().today());
     refreshLabels();
     deliverReading(reading, state.ComprehensiveMode, readingWindows());
+}
+
+void frmNumerology::comprehensiveReading()
+{
+    ComprehensiveReading(frmMain::instance()->fields(), numerologyState(),
+                         platform::clock().today(), readingWindows());
+    refreshLabels();
+    frmSaveDocument::instance()->exec();
 }
 
 QWidget* frmNumerology::buildButtonFrame()

@@ -34,6 +34,7 @@ private:
     void buildMenus();
     void back(bool emptyNames);
     void runNumber(const NumberEntry& entry);
+    void comprehensiveReading();
 
     QMap<QString, QPushButton*> buttons;
     QMap<QString, QLabel*> labels;

@@ -12,29 +12,31 @@
 
 const QList<NumberEntry>& numberEntries()
 {
+    // In the order the Comprehensive Reading runs them: Personal Day before Personal
+    // Month; the Marriage Vibration button has no number.
     static const QList<NumberEntry> entries{
         {"life-path", "cmdLifePath", LifePath, lifePathTexts},
-        {"birthday", "cmdBirthDay", Birthday, birthdayTexts},
         {"destiny", "cmdDestiny", Destiny, destinyTexts},
         {"soul-urge", "cmdSoulUrge", SoulUrge, soulUrgeTexts},
         {"inner-dreams", "cmdInnerDreams", InnerDreams, innerDreamsTexts},
-        {"maturity", "cmdMaturityNumber", Maturity, maturityTexts},
-        {"balance", "cmdBalanceNumber", Balance, balanceTexts},
-        {"rational-thought", "cmdRationalThoughtNumber", RationalThought, rationalThoughtTexts},
-        {"hidden-passion", "cmdHiddenPassionNumber", HiddenPassion, hiddenPassionTexts},
-        {"karmic-lessons", "cmdKarmicLessonsNumber", KarmicLessons, karmicLessonsTexts},
-        {"subconscious-self", "cmdSubconsciousSelfNumber", SubconsciousSelf, subconsciousSelfTexts},
-        {"karmic-debt", "cmdKarmicDebtNumbers", KarmicDebt, karmicDebtTexts},
-        {"le-bridge", "cmdLEBidgeNumber", LEBridge, leBridgeTexts},
-        {"hp-bridge", "cmdHPBridgeNumber", HPBridge, hpBridgeTexts},
-        {"pinnacles", "cmdPinnaclePhases", Pinnacles, pinnacleTexts},
+        {"birthday", "cmdBirthDay", Birthday, birthdayTexts},
         {"challenges", "cmdChallenge", Challenges, challengeTexts},
-        {"life-path-periods", "cmdLifePathPeriods", LifePathPeriods, lifePathPeriodTexts},
         {"personal-year", "cmdPersonal", PersonalYear, personalYearTexts},
-        {"personal-month", "cmdPersonalMonth", PersonalMonth, personalMonthTexts},
         {"personal-day", "cmdPersonalDay", PersonalDay, personalDayTexts},
+        {"personal-month", "cmdPersonalMonth", PersonalMonth, personalMonthTexts},
+        {"life-path-periods", "cmdLifePathPeriods", LifePathPeriods, lifePathPeriodTexts},
+        {"maturity", "cmdMaturityNumber", Maturity, maturityTexts},
         {"essence", "cmdEssence", Essence, essenceTexts},
         {"planes", "cmdPersonalAspects", Planes, planeTexts},
+        {"pinnacles", "cmdPinnaclePhases", Pinnacles, pinnacleTexts},
+        {"hidden-passion", "cmdHiddenPassionNumber", HiddenPassion, hiddenPassionTexts},
+        {"karmic-lessons", "cmdKarmicLessonsNumber", KarmicLessons, karmicLessonsTexts},
+        {"balance", "cmdBalanceNumber", Balance, balanceTexts},
+        {"karmic-debt", "cmdKarmicDebtNumbers", KarmicDebt, karmicDebtTexts},
+        {"subconscious-self", "cmdSubconsciousSelfNumber", SubconsciousSelf, subconsciousSelfTexts},
+        {"le-bridge", "cmdLEBidgeNumber", LEBridge, leBridgeTexts},
+        {"hp-bridge", "cmdHPBridgeNumber", HPBridge, hpBridgeTexts},
+        {"rational-thought", "cmdRationalThoughtNumber", RationalThought, rationalThoughtTexts},
     };
     return entries;
 }

@@ -21,6 +21,7 @@ struct NumberEntry {
     QList<TextKey> (*texts)(); // every paragraph its readings can ask for
 };
 
+// Every number, in the order the Comprehensive Reading runs them.
 const QList<NumberEntry>& numberEntries();
 const NumberEntry* findNumber(const QString& id);
 const NumberEntry* numberOfButton(const QString& button);

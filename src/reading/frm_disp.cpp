@@ -108,16 +108,16 @@ ReadingWindow::ReadingWindow(const QString& name, const QString& exitCaption)
 void ReadingWindow::append(const ReadingText& reading)
 {
     model.append(reading);
-    stale = true;
     if (isVisible())
         refresh();
 }
 
 void ReadingWindow::refresh()
 {
-    if (!stale)
+    // The text may also have grown through text() while the window waited hidden.
+    if (model.revision() == shownRevision)
         return;
-    stale = false;
+    shownRevision = model.revision();
     QTextDocument* document = RTB->document();
     document->clear();
     QTextCursor cursor(document);

@@ -37,7 +37,7 @@ protected:
 
 private:
     RichTextModel model;
-    bool stale = false;
+    quint64 shownRevision = 0;
 };
 
 class frmDisp : public ReadingWindow, public FormInstance<frmDisp> {

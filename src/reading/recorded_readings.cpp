@@ -5,14 +5,14 @@ void RecordedReadings::showSingle(const Reading& reading)
     const QString caption = reading.caption.isEmpty() ? readingWindowTitle : reading.caption;
     Window window{QStringLiteral("frmDisp"), caption, {}};
     window.text.append(reading.text);
-    filled.append(window);
+    filled.push_back(window);
 }
 
 RichTextModel& RecordedReadings::collection()
 {
     if (collectionIndex < 0) {
-        collectionIndex = filled.size();
-        filled.append({QStringLiteral("frmSaveDocument"), readingWindowTitle, {}});
+        collectionIndex = qsizetype(filled.size());
+        filled.push_back({QStringLiteral("frmSaveDocument"), readingWindowTitle, {}});
     }
-    return filled[collectionIndex].text;
+    return filled[size_t(collectionIndex)].text;
 }

@@ -2,6 +2,8 @@
 
 #include "reading/reading_delivery.h"
 
+#include <deque>
+
 // Reading windows without a screen: each filled window is kept, in order, as it would
 // have been shown.
 class RecordedReadings : public ReadingWindows {
@@ -15,9 +17,10 @@ public:
     void showSingle(const Reading& reading) override;
     RichTextModel& collection() override;
 
-    const QList<Window>& windows() const { return filled; }
+    const std::deque<Window>& windows() const { return filled; }
 
 private:
-    QList<Window> filled;
+    // A deque, so the collection's text box stays where it is while windows are added.
+    std::deque<Window> filled;
     qsizetype collectionIndex = -1;
 };

@@ -19,6 +19,7 @@ void RichTextModel::insert(const QString& text)
     if (text.isEmpty())
         return;
     insertRun(caretPosition, {text, format.bold, format.color});
+    ++changes;
     size += text.size();
     caretPosition += text.size();
 }
@@ -38,6 +39,7 @@ void RichTextModel::append(const ReadingText& reading)
 void RichTextModel::clear()
 {
     content.clear();
+    ++changes;
     size = caretPosition = 0;
     format = {};
 }

@@ -18,6 +18,8 @@ public:
     qsizetype length() const { return size; }
     qsizetype caret() const { return caretPosition; }
     Format currentFormat() const { return format; }
+    // Changes with every change of the text, so a view knows when to show it afresh.
+    quint64 revision() const { return changes; }
 
     void setCaret(qsizetype position);
     void setFormat(Format next) { format = next; }
@@ -36,4 +38,5 @@ private:
     qsizetype size = 0;
     qsizetype caretPosition = 0;
     Format format;
+    quint64 changes = 0;
 };
