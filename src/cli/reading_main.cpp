@@ -7,11 +7,15 @@
 #include "person/validate_person.h"
 #include "reading/recorded_readings.h"
 
+#include "platform/atomic_write.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -44,9 +48,28 @@ std::optional<PersonFields> openedPerson(const QString& path)
 
 } // namespace
 
+// A PDF is laid out with fonts, which need the GUI library, but never a screen.
+bool wantsPdf(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--format=pdf") == 0 ||
+            (qstrcmp(argv[i], "--format") == 0 && i + 1 < argc && qstrcmp(argv[i + 1], "pdf") == 0))
+            return true;
+    return false;
+}
+
+std::unique_ptr<QCoreApplication> application(int& argc, char** argv)
+{
+    if (!wantsPdf(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const auto app = application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Numerology readings on the command line."));
     parser.addHelpOption();
@@ -66,11 +89,13 @@ int main(int argc, char** argv)
                                   "FILE");
     const QCommandLineOption save(QStringLiteral("save"), "Save the person to a reading file.",
                                   "FILE");
-    const QCommandLineOption format(QStringLiteral("format"), "text, html, rtf or json.", "FORMAT",
-                                    QStringLiteral("text"));
+    const QCommandLineOption format(QStringLiteral("format"), "text, html, rtf, json or pdf.",
+                                    "FORMAT", QStringLiteral("text"));
+    const QCommandLineOption output(
+        QStringLiteral("output"), "Write the reading to FILE instead of standard output.", "FILE");
     parser.addOptions(
-        {first, middle, last, day, month, year, today, pasted, number, open, save, format});
-    parser.process(app);
+        {first, middle, last, day, month, year, today, pasted, number, open, save, format, output});
+    parser.process(*app);
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("Unexpected words on the command line: ") +
                     parser.positionalArguments().join(QLatin1Char(' ')));
@@ -130,7 +155,13 @@ int main(int argc, char** argv)
     for (const NumberEntry* entry : numbers)
         deliverReading(entry->run(fields, state, date), state.ComprehensiveMode, windows);
 
-    const QByteArray output = formatReadings(outputFormat, state, windows);
-    std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
+    const QByteArray bytes = formatReadings(outputFormat, state, windows);
+    if (!parser.isSet(output)) {
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        return 0;
+    }
+    const QString path = parser.value(output);
+    if (const auto reason = platform::replaceFileContents(path, bytes))
+        return fail(saveFailedMessage(path, *reason));
     return 0;
 }

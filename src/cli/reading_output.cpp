@@ -1,6 +1,7 @@
 #include "cli/reading_output.h"
 
 #include "reading/export.h"
+#include "reading/pdf_export.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,7 +51,7 @@ QByteArray json(const NumerologyState& state, const RecordedReadings& windows)
 
 const QStringList& readingFormats()
 {
-    static const QStringList formats{"text", "html", "rtf", "json"};
+    static const QStringList formats{"text", "html", "rtf", "json", "pdf"};
     return formats;
 }
 
@@ -70,5 +71,7 @@ QByteArray formatReadings(const QString& format, const NumerologyState& state,
         return toHtml(all, title).toUtf8();
     if (format == u"rtf")
         return toRtf(all);
+    if (format == u"pdf")
+        return readingPdf(all, title);
     return toPlainText(all).toUtf8();
 }

@@ -2,9 +2,11 @@
 
 #include "numerology/frm_numerology.h"
 #include "person/saved_reading.h"
+#include "platform/atomic_write.h"
 #include "platform/save_path.h"
 #include "platform/services.h"
-#include "reading/web_addresses.h"
+#include "reading/pdf_export.h"
+#include "reading/reading_document.h"
 #include "shell/brand_widgets.h"
 #include "shell/end_program.h"
 #include "shell/link_label.h"
@@ -18,13 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString documentText(const QString& text)
-{
-    QString plain = text;
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -118,26 +113,7 @@ void ReadingWindow::refresh()
     if (model.revision() == shownRevision)
         return;
     shownRevision = model.revision();
-    QTextDocument* document = RTB->document();
-    document->clear();
-    QTextCursor cursor(document);
-    for (const ReadingPiece& run : model.runs()) {
-        QTextCharFormat format;
-        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-        format.setForeground(QColor(QRgb(run.color)));
-        cursor.insertText(documentText(run.text), format);
-    }
-    // Web addresses become links a click opens, as the rich text box detected them.
-    const QString plain = document->toPlainText();
-    for (const WebAddress& link : findWebAddresses(plain)) {
-        cursor.setPosition(int(link.start));
-        cursor.setPosition(int(link.start + link.length), QTextCursor::KeepAnchor);
-        QTextCharFormat anchor;
-        anchor.setAnchor(true);
-        anchor.setAnchorHref(link.url.toString());
-        anchor.setFontUnderline(true);
-        cursor.mergeCharFormat(anchor);
-    }
+    renderReading(model.runs(), *RTB->document());
     RTB->moveCursor(QTextCursor::Start);
 }
 
@@ -156,7 +132,19 @@ void ReadingWindow::save()
 void ReadingWindow::print()
 {
     refresh();
-    platform::printer().print(*RTB->document());
+    if (platform::printer().print(*RTB->document()))
+        return;
+    // Nothing to print on: rather than fail in silence, offer the reading as a PDF.
+    if (!platform::messageBox().question(noPrinterQuestion))
+        return;
+    const QString path = platform::askSavePath(
+        {QStringLiteral("PDF Document | *.pdf"), 1, QStringLiteral("pdf"),
+         platform::overwritePromptFlag, QStringLiteral("Save the reading as a PDF")});
+    if (path.isEmpty())
+        return;
+    if (const auto reason =
+            platform::replaceFileContents(path, readingPdf(model.runs(), windowTitle())))
+        platform::messageBox().critical(saveFailedMessage(path, *reason));
 }
 
 void ReadingWindow::showEvent(QShowEvent* event)

@@ -7,6 +7,10 @@
 #include <QDialog>
 
 class QPushButton;
+
+inline const QString noPrinterQuestion =
+    QStringLiteral("No printer is set up on this computer.\rWould you like to save the reading "
+                   "as a PDF file instead?");
 class QTextBrowser;
 
 // A reading in a rich text box, with Save, Print, Back and Exit. The same window serves

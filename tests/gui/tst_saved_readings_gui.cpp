@@ -319,16 +319,39 @@ private slots:
         QVERIFY(env->messages.shown.isEmpty());
     }
 
-    void printWithoutPrinterDoesNothing()
+    // With no printer the reading is not lost in silence: Print offers a PDF instead.
+    void printWithoutPrinterOffersAPdf()
     {
         openReadings();
+        const QString pdf = dir->filePath("reading.pdf");
+        env->messages.answers = {true};
+        env->files.nextFiles = {dir->filePath("reading")}; // the extension comes by itself
         inReading("cmdLifePath", [](ReadingWindow* window) {
             QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
         });
         QCOMPARE(env->printer.printed, 0);
-        QVERIFY(env->messages.shown.isEmpty());
+        QCOMPARE(env->messages.shown,
+                 (QList<ShownMessage>{{ShownMessage::Question, noPrinterQuestion}}));
+        QCOMPARE(env->files.asked.last().defaultExtension, QStringLiteral("pdf"));
+        QVERIFY(readAll(pdf).startsWith("%PDF"));
+
+        // No thanks: nothing is asked or written.
+        env->messages.shown.clear();
+        env->messages.answers = {false};
+        QFile::remove(pdf);
+        const qsizetype asked = env->files.asked.size();
+        inReading("cmdLifePath", [](ReadingWindow* window) {
+            QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
+        });
+        QCOMPARE(env->messages.shown.size(), 1);
+        QCOMPARE(env->files.asked.size(), asked);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void theDesktopPrinterSaysWhenThereIsNone()
+    {
         if (!QPrinterInfo::defaultPrinter().isNull())
-            return; // a real printer here: do not print on it
+            QSKIP("a real printer here: do not print on it");
         platform::installDesktopServices();
         QTextDocument document("reading");
         QVERIFY(!platform::printer().print(document));

@@ -1,0 +1,38 @@
+#include "reading/pdf_export.h"
+
+#include "reading/reading_document.h"
+
+#include <QBuffer>
+#include <QLocale>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace {
+
+QPageSize localPageSize()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                      : QPageSize(QPageSize::A4);
+}
+
+} // namespace
+
+QByteArray readingPdf(const ReadingText& runs, const QString& title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Zorvane"));
+        writer.setPageSize(localPageSize());
+        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        QTextDocument document;
+        renderReading(runs, document);
+        // A document without a page size of its own is laid out on the writer's pages,
+        // each numbered at its foot.
+        document.print(&writer);
+    }
+    return bytes;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "reading/reading_text.h"
+
+class QTextDocument;
+
+// A reading's runs as a rich text document, with their bold and colours, and every web
+// address in the text made a link, as the reading windows show it, print it and keep it
+// as a PDF.
+void renderReading(const ReadingText& runs, QTextDocument& document);
