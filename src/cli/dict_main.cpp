@@ -1,6 +1,7 @@
 // zorvane-dict: the dictionary file on the command line.
 #include "dictionary/keyword_search.h"
 #include "dictionary/store.h"
+#include "dictionary/update_merge.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,11 +18,14 @@ const QString usageText = QStringLiteral(
     "       zorvane-dict list FILE\n"
     "       zorvane-dict search --prefix|--substring TEXT FILE\n"
     "       zorvane-dict add FILE KEY LINK\n"
+    "       zorvane-dict update UPDATE_FILE [DICTIONARY]\n"
     "\n"
     "list and search print one key a line. A backslash in a key is written as \\\\,\n"
     "a line feed as \\n and a carriage return as \\r, so every line is one key.\n"
     "A file that is not a dictionary, is keyed with another password or is damaged\n"
-    "is reported on standard error with exit status 2; add never writes into such a file.");
+    "is reported on standard error with exit status 2; add never writes into such a file.\n"
+    "update adds the terms of UPDATE_FILE that DICTIONARY (by default the program's own)\n"
+    "lacks, and says how many it added and skipped.");
 
 int fail(const QString& message)
 {
@@ -125,6 +129,24 @@ int add(const QString& path, const QString& key, const QString& link)
     return 0;
 }
 
+int update(const QString& updatePath, const QString& path)
+{
+    const UpdateResult result = mergeUpdate(updatePath, path);
+    switch (result.outcome) {
+    case UpdateResult::NothingToUpdate:
+        return fail(nothingToUpdateMessage);
+    case UpdateResult::NotWritten:
+        return fail(result.problem);
+    default:
+        break;
+    }
+    QTextStream(stdout) << QStringLiteral("%1 terms added, %2 already in the dictionary.")
+                               .arg(result.added)
+                               .arg(result.skipped)
+                        << Qt::endl;
+    return result.outcome == UpdateResult::WrongFile ? fail(wrongDictionaryFileMessage) : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -142,5 +164,7 @@ int main(int argc, char** argv)
         return search(args[1], args[2], args[3]);
     if (command == u"add" && args.size() == 4)
         return add(args[1], args[2], args[3]);
+    if (command == u"update" && (args.size() == 2 || args.size() == 3))
+        return update(args[1], args.size() == 3 ? args[2] : dictionaryPath());
     return usage();
 }

@@ -1,9 +1,14 @@
 #include "dictionary/mdi.h"
 
 #include "dictionary/frm_main_dict.h"
+#include "dictionary/frm_pb.h"
 #include "dictionary/keyword_panel.h"
+#include "dictionary/store.h"
 #include "dictionary/twips.h"
+#include "dictionary/update_merge.h"
+#include "platform/services.h"
 #include "shell/brand_widgets.h"
+#include "shell/deployment.h"
 #include "shell/end_program.h"
 #include "shell/frm_at_first.h"
 #include "shell/help_menu.h"
@@ -13,9 +18,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
@@ -101,13 +108,49 @@ void MDI::buildMenus()
     connect(addMenuItem(file, QStringLiteral("mnuBack"), QStringLiteral("&Back")),
             &QAction::triggered, this, &MDI::back);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
-    addMenuItem(file, QStringLiteral("mnuUpdate"), QStringLiteral("&Update"));
+    connect(addMenuItem(file, QStringLiteral("mnuUpdate"), QStringLiteral("&Update")),
+            &QAction::triggered, this, &MDI::updateDictionary);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     connect(addMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")),
             &QAction::triggered, this, &EndProgram);
 
     addHelpMenu(this, QStringLiteral("mnuUpdateSoftware"),
                 QStringLiteral("Check for Software &Update"));
+}
+
+void MDI::updateDictionary()
+{
+    // A plain open dialog: no filter, the system's own title.
+    const QString path = platform::fileDialog().openFileName({{}, 1, {}, 0, {}});
+    if (path.isEmpty())
+        return;
+    // Copying a large update takes a while: show how far it has come, not a frozen window.
+    QProgressDialog copying(QStringLiteral("Adding the new terms ...."), QString(), 0, 0, this);
+    copying.setWindowTitle(deployment::appTitle());
+    copying.setWindowModality(Qt::WindowModal);
+    copying.setMinimumDuration(500);
+    const UpdateResult result =
+        mergeUpdate(path, dictionaryPath(), [&copying](qint64 done, qint64 total) {
+            copying.setMaximum(int(total));
+            copying.setValue(int(done));
+        });
+    copying.reset();
+    switch (result.outcome) {
+    case UpdateResult::NothingToUpdate:
+        platform::messageBox().information(nothingToUpdateMessage);
+        break;
+    case UpdateResult::WrongFile:
+        platform::messageBox().information(wrongDictionaryFileMessage);
+        break;
+    case UpdateResult::NotWritten:
+        platform::messageBox().critical(result.problem);
+        break;
+    case UpdateResult::Updated:
+        frmPB().exec();
+        platform::messageBox().information(updatedMessage);
+        break;
+    }
+    picLeft->txtKey->setFocus();
 }
 
 QWidget* MDI::buildTopPanel()

@@ -44,6 +44,8 @@ private:
     QWidget* buildTopPanel();
     QWidget* buildBottomPanel();
     void back();
+    // File, Update: adds the new terms of an update file the user picks.
+    void updateDictionary();
 
     KeywordPanel* picLeft;
 };

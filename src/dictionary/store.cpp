@@ -1,5 +1,6 @@
 #include "dictionary/store.h"
 
+#include "dictionary/statement.h"
 #include "shell/deployment.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,9 @@
 #include <filesystem>
 #include <openssl/evp.h>
 #include <sqlcipher/sqlite3.h>
+
+using dictionary::columnText;
+using dictionary::Statement;
 
 namespace {
 
@@ -51,35 +55,6 @@ bool applyKey(sqlite3* db, const QByteArray& key)
     return sqlite3_key(db, blob.constData(), int(blob.size())) == SQLITE_OK;
 }
 
-QString columnText(sqlite3_stmt* statement, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
-}
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-            statement = nullptr;
-    }
-    ~Statement() { sqlite3_finalize(statement); }
-    bool ok() const { return statement; }
-    // True while there is a row; afterwards done() tells a clean end from a failure.
-    bool step()
-    {
-        result = statement ? sqlite3_step(statement) : SQLITE_ERROR;
-        return result == SQLITE_ROW;
-    }
-    bool done() const { return result == SQLITE_DONE; }
-    sqlite3_stmt* get() const { return statement; }
-
-private:
-    sqlite3_stmt* statement = nullptr;
-    int result = SQLITE_ERROR;
-};
-
 void tell(QString* problem, const QString& text)
 {
     if (problem)
@@ -113,7 +88,11 @@ DictionaryConnection::OpenConnection(const QString& path, bool writable, QString
     }
     const QByteArray key = rawKeyFor(path, deployment::dictionaryPassword());
     sqlite3* db = nullptr;
-    const int flags = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    // A file that can be written is opened so, even only to read it: an update cut short
+    // leaves a journal that the first read must roll back, which a read-only reader
+    // cannot, and the dictionary would read as no dictionary until the next update.
+    const bool canWrite = writable || QFileInfo(path).isWritable();
+    const int flags = canWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     if (key.isEmpty() ||
         sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK ||
         !applyKey(db, key)) {

@@ -52,6 +52,8 @@ public:
     bool isIntact();
     // The database engine's words for the last failure.
     QString lastError() const;
+    // The open database, for the dictionary's own operations on it.
+    sqlite3* handle() const { return db; }
 
 private:
     explicit DictionaryConnection(sqlite3* db)

@@ -149,6 +149,34 @@ private slots:
         QVERIFY(help.out.contains("a line feed as \\n"));
     }
 
+    // The update on the command line; a kill midway leaves the dictionary as it was.
+    void updateAddsTheNewTermsOrNothing()
+    {
+        const QString path = dir.filePath("installed.dll");
+        const QString update = dir.filePath("update.dll");
+        QVERIFY(makeDictionary(path, {{"Abc", "qrc:/a"}}));
+        QList<std::pair<QString, QString>> rows{{"Abc", "qrc:/again"}};
+        for (int i = 0; i < 20000; ++i)
+            rows.append({QStringLiteral("Term %1").arg(i), "qrc:/t"});
+        QVERIFY(makeDictionary(update, rows));
+        if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) == 0) {
+            QProcess killed;
+            killed.start("strace",
+                         {"-f", "-o", "/dev/null", "-e", "inject=pwrite64:signal=KILL:when=30",
+                          qEnvironmentVariable("ZORVANE_DICT_BIN"), "update", update, path});
+            QVERIFY(killed.waitForFinished());
+            QVERIFY(killed.exitCode() != 0 || killed.exitStatus() == QProcess::CrashExit);
+            QCOMPARE(run({"list", path}).out, QStringLiteral("Abc\n"));
+        }
+        const Run updated = run({"update", update, path});
+        QCOMPARE(updated.status, 0);
+        QCOMPARE(updated.out, QStringLiteral("20000 terms added, 1 already in the dictionary.\n"));
+        QCOMPARE(run({"list", path}).out.count('\n'), 20001);
+        const Run nothing = run({"update", dir.filePath("missing.dll"), path});
+        QCOMPARE(nothing.status, 2);
+        QCOMPARE(nothing.err, QStringLiteral("There is nothing to Update"));
+    }
+
     // The program and the command line read one settings store: a password set for one
     // opens the dictionary for the other.
     void sharesThePasswordSettingWithTheProgram()

@@ -1,5 +1,6 @@
 #include "dictionary/dictionary_state.h"
 #include "dictionary/frm_main_dict.h"
+#include "dictionary/frm_pb.h"
 #include "dictionary/keyword_panel.h"
 #include "dictionary/mdi.h"
 #include "dictionary/twips.h"
@@ -11,9 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
@@ -146,6 +149,45 @@ private slots:
             QVERIFY(env->messages.shown.isEmpty());
         if (mode == u"optWildCard")
             QCOMPARE(dictionaryState().PendingURL, text.toLower());
+    }
+
+    // File, Update: the progress window fills and closes itself, the success message
+    // follows, and the next search finds the new term; the list itself waits.
+    void updateAddsWhatTheNextSearchFinds()
+    {
+        KeywordPanel* panel = open();
+        QTemporaryDir dir;
+        const QString update = dir.filePath("update.dll");
+        QVERIFY(makeDictionary(update, {{"Zodiac Number", "qrc:/z"}, {"Abc", "qrc:/dup"}}));
+        env->files.nextFiles = {update};
+        int seenStep = 0;
+        whenModal([&](QWidget* modal) {
+            auto* progress = qobject_cast<frmPB*>(modal);
+            QVERIFY(progress);
+            QCOMPARE(progress->cmdPB->text(), QStringLiteral("Show Progress"));
+            QTRY_VERIFY(progress->PB->value() >= 10);
+            seenStep = progress->PB->value();
+        });
+        child<QAction>(MDI::loaded(), "mnuUpdate")->trigger(); // returns once it has closed
+        QVERIFY(seenStep >= 10);
+        QCOMPARE(env->files.asked.last().title, QString());
+        QCOMPARE(env->messages.shown,
+                 (QList<ShownMessage>{{ShownMessage::Information,
+                                       "Numerology Dictionary Successfully Updated\r"
+                                       "Please restart dictionary "}}));
+        QCOMPARE(listed(panel), allKeys()); // not refreshed by the update
+        type(panel, "zodiac");
+        QTest::mouseClick(panel->cmdSearch, Qt::LeftButton);
+        QCOMPARE(listed(panel), QStringList{"Zodiac Number"});
+    }
+
+    void updateCancelledDoesNothing()
+    {
+        open();
+        env->files.nextFiles = {QString()};
+        child<QAction>(MDI::loaded(), "mnuUpdate")->trigger();
+        QVERIFY(env->messages.shown.isEmpty());
+        QCOMPARE(dictionaryKeys(dictionaryPath()), allKeys());
     }
 
     void enterKeySearchesToo()
@@ -319,12 +361,16 @@ private slots:
     {
         KeywordPanel* panel = open();
         frmMainDict* pane = frmMainDict::loaded();
-        QTRY_VERIFY_WITH_TIMEOUT(pane->WB->title().startsWith("Zorvane Numerology Dictionary"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->WB->title().startsWith("Zorvane Numerology Dictionary"),
+                                 20000);
         clickItem(panel, 4, true); // Life Path Number
         QTRY_VERIFY_WITH_TIMEOUT(pane->WB->title().startsWith("Life Path Number"), 20000);
-        const auto press = [](const QString& key) { child<QAction>(MDI::loaded()->TB, key)->trigger(); };
+        const auto press = [](const QString& key) {
+            child<QAction>(MDI::loaded()->TB, key)->trigger();
+        };
         press("Back");
-        QTRY_VERIFY_WITH_TIMEOUT(pane->WB->title().startsWith("Zorvane Numerology Dictionary"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->WB->title().startsWith("Zorvane Numerology Dictionary"),
+                                 20000);
         press("Forward");
         QTRY_VERIFY_WITH_TIMEOUT(pane->WB->title().startsWith("Life Path Number"), 20000);
         press("Home");
