@@ -24,6 +24,8 @@ const QString usageText = QStringLiteral(
     "a line feed as \\n and a carriage return as \\r, so every line is one key.\n"
     "A file that is not a dictionary, is keyed with another password or is damaged\n"
     "is reported on standard error with exit status 2; add never writes into such a file.\n"
+    "search prints keys as it finds them: on a file damaged part-way it may have printed\n"
+    "some before it stops with status 2.\n"
     "update adds the terms of UPDATE_FILE that DICTIONARY (by default the program's own)\n"
     "lacks, and says how many it added and skipped.");
 
@@ -100,18 +102,19 @@ int list(const QString& path)
     return 0;
 }
 
+// Keys are printed as the rows are read: a million-key dictionary is never held whole.
 int search(const QString& mode, const QString& text, const QString& path)
 {
     if (mode != u"--prefix" && mode != u"--substring")
         return usage();
+    const SearchKind kind = mode == u"--prefix" ? SearchKind::Prefix : SearchKind::Substring;
+    QTextStream out(stdout);
     QString problem;
-    const auto keys = dictionaryKeyList(path, &problem);
-    if (!keys)
-        return fail(problem);
-    const QString searchText = SearchText(text);
-    print(mode == u"--prefix" ? prefixMatches(*keys, searchText)
-                              : substringMatches(*keys, searchText));
-    return 0;
+    const bool read = streamMatchingKeys(
+        path, kind, SearchText(text),
+        [&out](const QString& key) { out << escapedKey(key) << '\n'; }, &problem);
+    out.flush();
+    return read ? 0 : fail(problem);
 }
 
 int add(const QString& path, const QString& key, const QString& link)

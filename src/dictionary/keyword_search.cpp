@@ -5,11 +5,9 @@ QString SearchText(const QString& boxText)
     return boxText.trimmed().toLower();
 }
 
-namespace {
-
 // Qt's Unicode lowering is slow on a million keys; plain ASCII keys, the usual kind,
 // are lowered directly, and a key already in small letters is shared, not copied.
-QString inSmallLetters(const QString& key)
+QString lowerKey(const QString& key)
 {
     bool upper = false;
     for (QChar c : key) {
@@ -26,11 +24,20 @@ QString inSmallLetters(const QString& key)
     return small;
 }
 
-template <class Match> QStringList matching(const KeyList& list, Match match)
+bool keyMatches(SearchKind kind, const QString& loweredKey, const QString& searchText)
+{
+    if (kind == SearchKind::Prefix)
+        return loweredKey.startsWith(searchText);
+    return searchText.isEmpty() ? !loweredKey.isEmpty() : loweredKey.contains(searchText);
+}
+
+namespace {
+
+QStringList matching(const KeyList& list, SearchKind kind, const QString& searchText)
 {
     QStringList found;
     for (qsizetype i = 0; i < list.keys.size(); ++i)
-        if (match(list.lowered.at(i)))
+        if (keyMatches(kind, list.lowered.at(i), searchText))
             found.append(list.keys.at(i));
     return found;
 }
@@ -42,18 +49,16 @@ KeyList KeyList::of(QStringList keys)
     KeyList list{std::move(keys), {}};
     list.lowered.reserve(list.keys.size());
     for (const QString& key : list.keys)
-        list.lowered.append(inSmallLetters(key));
+        list.lowered.append(lowerKey(key));
     return list;
 }
 
 QStringList prefixMatches(const KeyList& list, const QString& searchText)
 {
-    return matching(list, [&](const QString& key) { return key.startsWith(searchText); });
+    return matching(list, SearchKind::Prefix, searchText);
 }
 
 QStringList substringMatches(const KeyList& list, const QString& searchText)
 {
-    if (searchText.isEmpty())
-        return matching(list, [](const QString& key) { return !key.isEmpty(); });
-    return matching(list, [&](const QString& key) { return key.contains(searchText); });
+    return matching(list, SearchKind::Substring, searchText);
 }

@@ -6,6 +6,15 @@
 // The search box text as the searches compare it: trimmed and in small letters.
 QString SearchText(const QString& boxText);
 
+enum class SearchKind { Prefix, Substring };
+
+// The key in small letters, as the searches compare it.
+QString lowerKey(const QString& key);
+// Whether a key in small letters is found: it begins with the search text (Prefix), or
+// holds it anywhere (Substring; an empty search text is found in every key of at least
+// one character).
+bool keyMatches(SearchKind kind, const QString& loweredKey, const QString& searchText);
+
 // The keys of a dictionary in delivery order, with each key in small letters beside it.
 struct KeyList {
     QStringList keys;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <filesystem>
 #include <openssl/evp.h>
 #include <sqlcipher/sqlite3.h>
@@ -47,12 +48,26 @@ QByteArray rawKeyFor(const QString& path, const QString& password)
     return key;
 }
 
+// The file's cipher settings, stated rather than left to the library's defaults, so a
+// newer engine (whose defaults differ) reads and writes the file the same way, and the
+// database shell opens it with the password alone. An engine that lacks a setting's
+// name passes over it.
+constexpr const char* cipherSettings = "PRAGMA cipher_compatibility = 3;"
+                                       "PRAGMA cipher_page_size = 1024;"
+                                       "PRAGMA kdf_iter = 64000;"
+                                       "PRAGMA cipher_use_hmac = ON;"
+                                       "PRAGMA cipher_hmac_algorithm = HMAC_SHA1;"
+                                       "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1;";
+
+bool keyed(sqlite3* db, const QByteArray& key)
+{
+    return sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK &&
+           sqlite3_exec(db, cipherSettings, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 bool applyKey(sqlite3* db, const QByteArray& key)
 {
-    if (key.isEmpty())
-        return false;
-    const QByteArray blob = "x'" + key.toHex() + "'";
-    return sqlite3_key(db, blob.constData(), int(blob.size())) == SQLITE_OK;
+    return !key.isEmpty() && keyed(db, "x'" + key.toHex() + "'");
 }
 
 void tell(QString* problem, const QString& text)
@@ -121,7 +136,7 @@ std::unique_ptr<DictionaryConnection> DictionaryConnection::create(const QString
     const QByteArray password = deployment::dictionaryPassword().toUtf8();
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-        sqlite3_key(db, password.constData(), int(password.size())) != SQLITE_OK) {
+        !keyed(db, password)) {
         sqlite3_close_v2(db);
         return nullptr;
     }
@@ -247,6 +262,52 @@ QStringList dictionaryKeys(const QString& path)
 {
     const auto list = dictionaryKeyList(path);
     return list ? list->keys : QStringList{};
+}
+
+namespace {
+
+bool isAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The engine's LIKE folds ASCII letters only: for an ASCII search text it picks the rows
+// worth a look, and each is still checked as the window's search checks it.
+QString likePattern(SearchKind kind, const QString& searchText)
+{
+    QString escaped = searchText;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return (kind == SearchKind::Substring ? QStringLiteral("%") : QString()) + escaped +
+           QLatin1Char('%');
+}
+
+} // namespace
+
+bool streamMatchingKeys(const QString& path, SearchKind kind, const QString& searchText,
+                        const std::function<void(const QString&)>& found, QString* problem)
+{
+    const auto connection = DictionaryConnection::OpenConnection(path, false, problem);
+    if (!connection)
+        return false;
+    const bool narrowed = isAscii(searchText);
+    Statement rows(connection->handle(),
+                   narrowed
+                       ? "SELECT Key FROM numerology WHERE Key LIKE ? ESCAPE '\\' ORDER BY rowid"
+                       : "SELECT Key FROM numerology WHERE Key IS NOT NULL ORDER BY rowid");
+    if (narrowed)
+        rows.bind(1, likePattern(kind, searchText));
+    while (rows.step()) {
+        const QString key = columnText(rows.get(), 0);
+        if (keyMatches(kind, lowerKey(key), searchText))
+            found(key);
+    }
+    if (!rows.done()) {
+        tell(problem, damagedDictionaryMessage(path, connection->lastError()));
+        return false;
+    }
+    return true;
 }
 
 std::optional<QString> dictionaryLink(const QString& path, const QString& key)

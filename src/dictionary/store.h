@@ -69,5 +69,11 @@ private:
 // be read, problem (if given) says why.
 std::optional<KeyList> dictionaryKeyList(const QString& path, QString* problem = nullptr);
 QStringList dictionaryKeys(const QString& path);
+// The keys a search finds, in delivery order, each handed over as its row is read, so
+// that no list of all the keys is built. False when the file cannot be read as a
+// dictionary; problem (if given) then says why.
+bool streamMatchingKeys(const QString& path, SearchKind kind, const QString& searchText,
+                        const std::function<void(const QString&)>& found,
+                        QString* problem = nullptr);
 // The link of the first row whose Key equals the text exactly.
 std::optional<QString> dictionaryLink(const QString& path, const QString& key);

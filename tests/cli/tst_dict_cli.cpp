@@ -1,4 +1,5 @@
 #include "platform/settings.h"
+#include "shell/deployment.h"
 #include "support/dictionary_fixture.h"
 #include "support/program_run.h"
 #include "support/test_environment.h"
@@ -119,7 +120,9 @@ private slots:
             QCOMPARE(result.status, 2);
             QVERIFY2(result.err.contains(message), qPrintable(result.err));
             QVERIFY(result.err.contains(path));
-            QVERIFY(result.out.isEmpty());
+            // A search prints keys as it finds them; list prints only a whole dictionary.
+            if (arguments.first() != "search")
+                QVERIFY(result.out.isEmpty());
         }
         QCOMPARE(readAll(path), before);
     }
@@ -175,6 +178,24 @@ private slots:
         const Run nothing = run({"update", dir.filePath("missing.dll"), path});
         QCOMPARE(nothing.status, 2);
         QCOMPARE(nothing.err, QStringLiteral("There is nothing to Update"));
+    }
+
+    // The database shell and this program open each other's files with the password alone.
+    void theDatabaseShellReadsOurFilesAndWeItsFiles()
+    {
+        const QString ours = dir.filePath("ours.dll");
+        QCOMPARE(run({"add", ours, "Pinned", "qrc:/p"}).status, 0);
+        const QString key = "PRAGMA key='" + deployment::dictionaryPassword() + "';";
+        QProcess shell;
+        shell.start("sqlcipher", {ours, key + "SELECT Key FROM numerology;"});
+        QVERIFY(shell.waitForFinished());
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), QStringLiteral("Pinned\n"));
+        const QString theirs = dir.filePath("theirs.dll");
+        shell.start("sqlcipher",
+                    {theirs, key + "CREATE TABLE numerology (Names, Key, link);"
+                                   "INSERT INTO numerology VALUES ('numerology', 'Shell', 'x');"});
+        QVERIFY(shell.waitForFinished());
+        QCOMPARE(run({"list", theirs}).out, QStringLiteral("Shell\n"));
     }
 
     // The program and the command line read one settings store: a password set for one
