@@ -1,8 +1,89 @@
 #include "numerology/numbers.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+// Words so common, or so much the vocabulary of every reading, that sharing them says
+// nothing: function words, everyday verbs, nouns and adjectives, and the names of the numbers
+// ("h p" and "l e" are the bridges' initials).
+const QSet<QString>& commonWords()
+{
+    static const QSet<QString> words = [] {
+        const QStringList list =
+            QStringLiteral(
+                "a an the and or but nor so yet if then than that this these those there here i "
+                "you your yours yourself we our us they them their he she him her his it its one "
+                "ones is are was were be been being am do does did done have has had having will "
+                "would shall should can could may might must of in on at to for from by with "
+                "about into onto over under up down out off as through after before between "
+                "without within around not no all any some each every more most much many other "
+                "others such own same too very just also only even still both either what which "
+                "who whom whose when where why how while because until though although me my "
+                "mine number numbers life path destiny soul urge inner dreams birthday challenge "
+                "challenges personal year years month months day days period periods maturity "
+                "essence plane planes pinnacle pinnacles hidden passion karmic lesson lessons "
+                "debt debts balance subconscious self bridge rational thought master middle "
+                "later early earlier h p l e 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 "
+                "20 21 22 23 24 25 26 27 28 29 30 31 people person time times way ways thing "
+                "things world feel feels feeling make makes take takes give gives get gets go "
+                "goes come comes see sees know knows let lets keep keeps help helps need needs "
+                "want wants like likes new good great deal sense little long real whether mean "
+                "means meant step steps suit suits well trust trusts judgement judgment first "
+                "last next nobody anybody everybody somebody anyone everyone someone nothing "
+                "anything everything something else truly true matter matters serve serves ask "
+                "asks asked learn learns learned learning work works working home family heart "
+                "hearts mind minds rather often always never sometimes usually perhaps maybe "
+                "quite really simply easily naturally again already almost enough away back "
+                "together alone say says said tell tells told find finds found think thinks try "
+                "tries use uses put puts bring brings brought become becomes became stay stays "
+                "leave leaves left turn turns show shows start starts begin begins run runs hold "
+                "holds look looks seem seems call calls part place side end kind sort lot best "
+                "better worse right wrong able sure whole certain hard easy big small large old "
+                "young high low full open free clear close deep short far near two three four "
+                "five six seven eight nine ten eleven twelve twenty few several today now soon "
+                "once twice instead however letter letters name names vowel vowels consonant "
+                "consonants date birth born chart ")
+                .split(' ', Qt::SkipEmptyParts);
+        return QSet<QString>(list.begin(), list.end());
+    }();
+    return words;
+}
+
+// The words of a paragraph in lower case, apostrophes dropped ("friend's" is "friends"),
+// everything that is not a letter or a digit separating words.
+QStringList wordsOf(const QString& text)
+{
+    static const QRegularExpression separator("[^a-z0-9]+");
+    return text.toLower().remove('\'').split(separator, Qt::SkipEmptyParts);
+}
+
+// Every run of at least three consecutive words both paragraphs hold, each as long as it goes.
+QList<QStringList> sharedRuns(const QStringList& a, const QStringList& b)
+{
+    QList<QStringList> runs;
+    QList<int> previous(b.size() + 1, 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        QList<int> current(b.size() + 1, 0);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            if (a[i - 1] != b[j - 1])
+                continue;
+            const int length = current[j] = previous[j - 1] + 1;
+            const bool ends = i == a.size() || j == b.size() || a[i] != b[j];
+            if (length >= 3 && ends)
+                runs.append(a.mid(i - length, length));
+        }
+        previous = current;
+    }
+    return runs;
+}
+
+} // namespace
 
 // Every paragraph any reading can ask for is there, written out, and said only once.
 class TestReadingTexts : public QObject {
@@ -31,6 +112,65 @@ private slots:
             }
         }
         QVERIFY(count >= 11 + 31 + 22 + 11 + 11 + 51 + 33 + 16 + 36 + 30 + 11 + 5);
+    }
+
+    // A Comprehensive Reading shows one paragraph after another, so no two paragraphs may
+    // share a sentence or a picture. A run of words both hold is a shared picture when it
+    // has two distinctive (not common) words, as "volunteer at a shelter"; when it has a
+    // distinctive word that no third paragraph uses, as "on Friday, it"; or when it is seven
+    // words or longer and not made only of common words, as a shared sentence is.
+    void noTwoParagraphsShareWords()
+    {
+        QStringList where;
+        QList<QStringList> words;
+        QHash<QString, int> paragraphsWith;
+        for (const NumberEntry& number : numberEntries()) {
+            for (const TextKey& key : number.texts()) {
+                where.append(QStringList{key.group, key.number, key.part, key.value}.join('/'));
+                words.append(wordsOf(paragraph(key)));
+                for (const QString& word : QSet<QString>(words.last().begin(), words.last().end()))
+                    ++paragraphsWith[word];
+            }
+        }
+        // Only pairs that hold the same three words in a row can share a run.
+        QHash<QString, QList<qsizetype>> holders;
+        for (qsizetype p = 0; p < words.size(); ++p)
+            for (qsizetype i = 0; i + 3 <= words[p].size(); ++i) {
+                QList<qsizetype>& list = holders[words[p].mid(i, 3).join(' ')];
+                if (list.isEmpty() || list.last() != p)
+                    list.append(p);
+            }
+        QSet<QPair<qsizetype, qsizetype>> pairs;
+        for (const QList<qsizetype>& list : std::as_const(holders))
+            for (qsizetype x = 0; x < list.size(); ++x)
+                for (qsizetype y = x + 1; y < list.size(); ++y)
+                    pairs.insert({list[x], list[y]});
+        QList<QPair<qsizetype, qsizetype>> ordered(pairs.begin(), pairs.end());
+        std::sort(ordered.begin(), ordered.end());
+
+        QStringList shared;
+        for (const auto& [a, b] : ordered) {
+            for (const QStringList& run : sharedRuns(words[a], words[b])) {
+                QStringList distinctive;
+                for (const QString& word : run)
+                    if (!commonWords().contains(word))
+                        distinctive.append(word);
+                const bool rare =
+                    std::any_of(distinctive.begin(), distinctive.end(), [&](const QString& word) {
+                        return paragraphsWith.value(word) == 2;
+                    });
+                if (distinctive.size() >= 2 || rare || (run.size() >= 7 && !distinctive.isEmpty()))
+                    shared.append(where[a] + " and " + where[b] + " share \"" + run.join(' ') +
+                                  '"');
+            }
+        }
+        // Every shared run is listed, as the failure message itself would be cut short.
+        for (const QString& line : std::as_const(shared))
+            qWarning().noquote() << line;
+        QVERIFY2(
+            shared.isEmpty(),
+            qPrintable(QString::number(shared.size()) +
+                       " shared runs of words, each listed above; the first: " + shared.value(0)));
     }
 };
 
