@@ -220,28 +220,25 @@ private slots:
         QProcess toText;
         toText.start("pdftotext", {"-raw", pdf, "-"});
         QVERIFY(toText.waitForFinished());
+        // Ligatures, page numbers and words broken at a line's end aside, the words run
+        // in the same order.
         const auto words = [](const QString& text) {
-            // Ligatures and page numbers aside, the words run in the same order.
-            return QString(text)
-                .replace(QChar(0xFB00), "ff")
-                .replace(QChar(0xFB01), "fi")
-                .replace(QChar(0xFB02), "fl")
-                .replace(QChar(0xFB03), "ffi")
-                .replace(QChar(0xFB04), "ffl")
-                .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+            QStringList list = QString(text)
+                                   .replace(QChar(0xFB00), "ff")
+                                   .replace(QChar(0xFB01), "fi")
+                                   .replace(QChar(0xFB02), "fl")
+                                   .replace(QChar(0xFB03), "ffi")
+                                   .replace(QChar(0xFB04), "ffl")
+                                   .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+            list.removeIf([](const QString& word) {
+                bool number = false;
+                word.toInt(&number);
+                return number;
+            });
+            return list.join(' ').replace(QRegularExpression("(\\w)- (\\w)"), "\\1-\\2");
         };
-        QStringList inPdf = words(QString::fromUtf8(toText.readAllStandardOutput()));
-        inPdf.removeIf([](const QString& word) {
-            bool number = false;
-            word.toInt(&number);
-            return number;
-        });
-        QStringList inText = words(QString::fromUtf8(run(anna).out));
-        inText.removeIf([](const QString& word) {
-            bool number = false;
-            word.toInt(&number);
-            return number;
-        });
+        const QString inPdf = words(QString::fromUtf8(toText.readAllStandardOutput()));
+        const QString inText = words(QString::fromUtf8(run(anna).out));
         QCOMPARE(inPdf, inText);
         QProcess links;
         links.start("pdfinfo", {"-url", pdf});
