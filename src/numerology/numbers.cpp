@@ -1,14 +1,14 @@
 #include "numerology/numbers.h"
 
-#include "numerology/bridges.h"
-#include "numerology/combinations.h"
-#include "numerology/cycles.h"
-#include "numerology/date_numbers.h"
-#include "numerology/essence.h"
-#include "numerology/lessons_and_debts.h"
-#include "numerology/name_numbers.h"
-#include "numerology/personal_numbers.h"
-#include "numerology/planes.h"
+#include "numerology/numbers/bridges.h"
+#include "numerology/numbers/combinations.h"
+#include "numerology/numbers/cycles.h"
+#include "numerology/numbers/date_numbers.h"
+#include "numerology/numbers/essence.h"
+#include "numerology/numbers/lessons_and_debts.h"
+#include "numerology/numbers/name_numbers.h"
+#include "numerology/numbers/personal_numbers.h"
+#include "numerology/numbers/planes.h"
 
 const QList<NumberEntry>& numberEntries()
 {

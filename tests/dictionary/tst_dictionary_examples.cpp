@@ -31,12 +31,12 @@
 // pinnacles "0-28 33-41 43-51 53", life-path-periods "0-29 30-56 57".
 // A number of the present (the personal numbers, the Essence, the period in force) is
 // worked out for the day of the clicks, and the text must say that day's year.
-#include "numerology/cycles.h"
-#include "numerology/essence.h"
-#include "numerology/name_numbers.h"
 #include "numerology/numbers.h"
-#include "numerology/personal_numbers.h"
-#include "numerology/planes.h"
+#include "numerology/numbers/cycles.h"
+#include "numerology/numbers/essence.h"
+#include "numerology/numbers/name_numbers.h"
+#include "numerology/numbers/personal_numbers.h"
+#include "numerology/numbers/planes.h"
 #include "person/date_lists.h"
 #include "person/person_record.h"
 #include "person/validate_person.h"

@@ -1,5 +1,5 @@
-#include "numerology/combinations.h"
 #include "numerology/comprehensive_reading.h"
+#include "numerology/numbers/combinations.h"
 #include "reading/recorded_readings.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "numerology/essence.h"
+#include "numerology/numbers/essence.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "numerology/combinations.h"
+#include "numerology/numbers/combinations.h"
 
-#include "numerology/date_numbers.h"
 #include "numerology/helpers.h"
-#include "numerology/name_numbers.h"
 #include "numerology/number_reading.h"
+#include "numerology/numbers/date_numbers.h"
+#include "numerology/numbers/name_numbers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "numerology/bridges.h"
+#include "numerology/numbers/bridges.h"
 
 #include <QTest>
 

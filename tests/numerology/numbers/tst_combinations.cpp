@@ -1,4 +1,4 @@
-#include "numerology/combinations.h"
+#include "numerology/numbers/combinations.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "numerology/cycles.h"
+#include "numerology/numbers/cycles.h"
 
 #include "numerology/helpers.h"
 #include "numerology/number_reading.h"

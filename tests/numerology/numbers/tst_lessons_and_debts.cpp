@@ -1,6 +1,6 @@
-#include "numerology/date_numbers.h"
-#include "numerology/lessons_and_debts.h"
-#include "numerology/name_numbers.h"
+#include "numerology/numbers/date_numbers.h"
+#include "numerology/numbers/lessons_and_debts.h"
+#include "numerology/numbers/name_numbers.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "numerology/essence.h"
+#include "numerology/numbers/essence.h"
 
 #include "numerology/helpers.h"
 #include "numerology/number_reading.h"

@@ -1,4 +1,4 @@
-#include "numerology/cycles.h"
+#include "numerology/numbers/cycles.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "numerology/planes.h"
+#include "numerology/numbers/planes.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "numerology/lessons_and_debts.h"
+#include "numerology/numbers/lessons_and_debts.h"
 
 #include "numerology/helpers.h"
-#include "numerology/name_numbers.h"
 #include "numerology/number_reading.h"
+#include "numerology/numbers/name_numbers.h"
 
 #include <QHash>
 #include <algorithm>

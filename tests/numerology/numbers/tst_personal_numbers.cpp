@@ -1,4 +1,4 @@
-#include "numerology/personal_numbers.h"
+#include "numerology/numbers/personal_numbers.h"
 
 #include <QTest>
 

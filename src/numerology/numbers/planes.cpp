@@ -1,7 +1,7 @@
-#include "numerology/planes.h"
+#include "numerology/numbers/planes.h"
 
-#include "numerology/name_numbers.h"
 #include "numerology/number_reading.h"
+#include "numerology/numbers/name_numbers.h"
 
 #include <algorithm>
 

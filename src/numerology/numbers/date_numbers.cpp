@@ -1,4 +1,4 @@
-#include "numerology/date_numbers.h"
+#include "numerology/numbers/date_numbers.h"
 
 #include "numerology/helpers.h"
 #include "numerology/number_reading.h"

@@ -1,4 +1,4 @@
-#include "numerology/name_numbers.h"
+#include "numerology/numbers/name_numbers.h"
 
 #include <QTest>
 

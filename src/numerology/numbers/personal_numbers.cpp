@@ -1,4 +1,4 @@
-#include "numerology/personal_numbers.h"
+#include "numerology/numbers/personal_numbers.h"
 
 #include "numerology/helpers.h"
 #include "numerology/number_reading.h"

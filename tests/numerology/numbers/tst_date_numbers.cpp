@@ -1,4 +1,4 @@
-#include "numerology/date_numbers.h"
+#include "numerology/numbers/date_numbers.h"
 #include "reading/rich_text_model.h"
 
 #include <QTest>
