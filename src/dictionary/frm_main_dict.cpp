@@ -1,5 +1,6 @@
 #include "dictionary/frm_main_dict.h"
 
+#include "dictionary/browser.h"
 #include "dictionary/dictionary_state.h"
 #include "dictionary/keyword_panel.h"
 #include "dictionary/mdi.h"
@@ -17,7 +18,6 @@
 #include <QMdiSubWindow>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QWebEngineView>
 
 namespace {
 
@@ -54,7 +54,7 @@ frmMainDict::frmMainDict()
 {
     setObjectName(QStringLiteral("frmMainDict"));
     setWindowTitle(QStringLiteral("QV Zorvane v1.90"));
-    WB = new QWebEngineView(this);
+    WB = makeBrowser(this);
     WB->setObjectName(QStringLiteral("WB"));
     lblCaption = new QLabel(
         QStringLiteral("You must be connected to the internet in order to use this software."),
@@ -105,7 +105,7 @@ void frmMainDict::load()
 
 void frmMainDict::writeSearchPage(const QString& text)
 {
-    WB->page()->runJavaScript(
+    WB->runJavaScript(
         QStringLiteral("document.body.innerHTML = %1;"
                        "var q = document.getElementsByName('q')[0]; if (q) q.value = %2;"
                        "var sa = document.getElementsByName('sa')[0]; if (sa) sa.click();")

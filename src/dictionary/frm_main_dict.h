@@ -6,7 +6,7 @@
 
 class QLabel;
 class QTextEdit;
-class QWebEngineView;
+class Browser;
 
 // The definition pane: an embedded browser for the definition pages, or, for a web
 // address while the computer is offline, a notice in its place.
@@ -23,7 +23,7 @@ public:
     // Sizes the pane and its browser to the main window (the pane's own layout rule).
     void layoutPane();
 
-    QWebEngineView* WB;
+    Browser* WB;
     QLabel* lblCaption;
     QTextEdit* Text1;
 

@@ -1,3 +1,4 @@
+#include "dictionary/browser.h"
 #include "dictionary/dictionary_state.h"
 #include "dictionary/frm_main_dict.h"
 #include "dictionary/frm_pb.h"
@@ -21,7 +22,6 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QUrlQuery>
-#include <QWebEngineView>
 
 namespace {
 
@@ -459,7 +459,7 @@ private slots:
         frmMainDict* pane = frmMainDict::loaded();
         QCOMPARE(dictionaryState().OnlineState, online ? 1 : 0);
         QVERIFY(pane->WB->isVisibleTo(pane)); // the start page is shipped
-        QSignalSpy loaded(pane->WB, &QWebEngineView::loadFinished);
+        QSignalSpy loaded(pane->WB, &Browser::loadFinished);
         clickItem(panel, 4, true); // Life Path Number
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() &&
                                      pane->WB->url().toString().endsWith("life-path-number.html"),
