@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -23,10 +25,40 @@ CreateBrowser browserFactory()
     return create;
 }
 
+// Without the module (a damaged installation) the shipped pages still show, plainly.
+class PlainBrowser final : public Browser {
+public:
+    explicit PlainBrowser(QWidget* parent)
+        : Browser(parent)
+        , view(new QTextBrowser(this))
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+        view->setOpenExternalLinks(true);
+    }
+
+    void load(const QUrl& url) override
+    {
+        view->setSource(url);
+        emit loadFinished(!view->toPlainText().isEmpty());
+    }
+    void back() override { view->backward(); }
+    void forward() override { view->forward(); }
+    void reload() override { view->reload(); }
+    void stop() override {}
+    QUrl url() const override { return view->source(); }
+    QString title() const override { return view->documentTitle(); }
+    void runJavaScript(const QString&) override {}
+
+private:
+    QTextBrowser* view;
+};
+
 } // namespace
 
 Browser* makeBrowser(QWidget* parent)
 {
     const CreateBrowser create = browserFactory();
-    return create ? create(parent) : nullptr;
+    return create ? create(parent) : new PlainBrowser(parent);
 }

@@ -25,5 +25,5 @@ signals:
     void loadFinished(bool ok);
 };
 
-// The browser from its module, as a child of parent; nothing when the module is missing.
+// The browser from its module, as a child of parent; a plain one when the module is missing.
 Browser* makeBrowser(QWidget* parent);
