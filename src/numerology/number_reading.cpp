@@ -20,6 +20,12 @@ Reading numberReading(const QString& caption, const QString& heading, int headin
              {breaks(2)}}};
 }
 
+ReadingText darkRedClosing()
+{
+    return {{ReportFooter() + breaks(2), false, colors::darkRed},
+            {breaks(2), false, colors::darkRed}};
+}
+
 int headingBreaks(bool comprehensive)
 {
     return comprehensive ? 1 : 2;

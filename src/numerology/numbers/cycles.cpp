@@ -36,12 +36,6 @@ ReadingPiece redLine(const QString& text)
     return {text + twoBreaks, true, colors::darkRed};
 }
 
-// The footer and a closing pair of line breaks, not bold, in dark red.
-ReadingText closing()
-{
-    return {plain(ReportFooter() + twoBreaks, colors::darkRed), plain(twoBreaks, colors::darkRed)};
-}
-
 // Each of the four numbers as a dark red line and its paragraph.
 ReadingText linesAndParagraphs(const std::array<QString, 4>& lines,
                                const std::array<QString, 4>& paragraphs)
@@ -133,7 +127,7 @@ std::optional<Reading> Pinnacles(const PersonFields& fields, NumerologyState&, Q
     return Reading{QStringLiteral("Pinnacle Phases") + lineBreak,
                    ReadingText{heading(QStringLiteral("Pinnacle Phases") + twoBreaks),
                                plain(explanation("Pinnacles") + twoBreaks, colors::darkCyan)} +
-                       linesAndParagraphs(lines, paragraphs) + closing()};
+                       linesAndParagraphs(lines, paragraphs) + darkRedClosing()};
 }
 
 FourNumbers challengeNumbers(const PersonFields& fields)
@@ -163,7 +157,7 @@ std::optional<Reading> Challenges(const PersonFields& fields, NumerologyState& s
                    ReadingText{heading(QStringLiteral("Your Challenge Numbers are: ") +
                                        summary.join(QLatin1Char(' ')) + twoBreaks),
                                plain(explanation("Challenges") + twoBreaks, colors::darkCyan)} +
-                       linesAndParagraphs(lines, paragraphs) + closing()};
+                       linesAndParagraphs(lines, paragraphs) + darkRedClosing()};
 }
 
 LifePathPeriodsOf lifePathPeriods(const PersonFields& fields, int year)
@@ -202,7 +196,7 @@ std::optional<Reading> LifePathPeriods(const PersonFields& fields, NumerologySta
     for (int i = 0; i < 3; ++i)
         pieces << redLine(periods.lines[i])
                << plain(text("LifePathPeriods", "period", i + 1) + twoBreaks, colors::darkRed);
-    return Reading{QStringLiteral("LifePath Periods"), pieces + closing()};
+    return Reading{QStringLiteral("LifePath Periods"), pieces + darkRedClosing()};
 }
 
 QList<TextKey> pinnacleTexts()

@@ -108,10 +108,8 @@ std::optional<Reading> Planes(const PersonFields& fields, NumerologyState& state
            << redBold(QStringLiteral("Plane of Expression: Emotional (heart): ") + lineBreak)
            << redBold(text("emotional") + twoBreaks)
            << redBold(QStringLiteral("Plane of Expression: Intuitive (spirit):") + lineBreak)
-           << redBold(text("intuitive") + twoBreaks)
-           << ReadingPiece{ReportFooter() + twoBreaks, false, colors::darkRed}
-           << ReadingPiece{twoBreaks, false, colors::darkRed};
-    return Reading{QStringLiteral("Personal Aspects"), pieces};
+           << redBold(text("intuitive") + twoBreaks);
+    return Reading{QStringLiteral("Personal Aspects"), pieces + darkRedClosing()};
 }
 
 QList<TextKey> planeTexts()
