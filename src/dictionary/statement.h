@@ -2,6 +2,8 @@
 
 // The database engine's statements as the dictionary's own files use them.
 
+#include "platform/vector_registers.h"
+
 #include <QString>
 #include <sqlcipher/sqlite3.h>
 
@@ -25,6 +27,7 @@ public:
     // True while there is a row; afterwards done() tells a clean end from a failure.
     bool step()
     {
+        platform::clearVectorUpperHalves();
         result = statement ? sqlite3_step(statement) : SQLITE_ERROR;
         return result == SQLITE_ROW;
     }

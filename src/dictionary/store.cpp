@@ -1,6 +1,7 @@
 #include "dictionary/store.h"
 
 #include "dictionary/statement.h"
+#include "platform/vector_registers.h"
 #include "shell/deployment.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,7 @@ QByteArray rawKeyFor(const QString& path, const QString& password)
     if (it != derived.cend())
         return *it;
     QByteArray key(keyBytes, '\0');
+    platform::clearVectorUpperHalves();
     PKCS5_PBKDF2_HMAC_SHA1(secret.constData(), int(secret.size()),
                            reinterpret_cast<const unsigned char*>(salt.constData()), saltBytes,
                            kdfIterations, keyBytes, reinterpret_cast<unsigned char*>(key.data()));
@@ -148,6 +150,7 @@ std::unique_ptr<DictionaryConnection> DictionaryConnection::create(const QString
 
 bool DictionaryConnection::exec(const char* sql)
 {
+    platform::clearVectorUpperHalves();
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 

@@ -17,13 +17,11 @@ qint64 rowCount(sqlite3* db)
 }
 
 // The dictionary's keys in a table of their own, so that each update row is one lookup.
-bool collectKnownKeys(sqlite3* db)
+bool collectKnownKeys(DictionaryConnection& dictionary)
 {
-    return sqlite3_exec(db,
-                        "CREATE TEMP TABLE known (Key TEXT PRIMARY KEY) WITHOUT ROWID;"
-                        "INSERT OR IGNORE INTO known SELECT Key FROM main.numerology "
-                        "WHERE Key IS NOT NULL",
-                        nullptr, nullptr, nullptr) == SQLITE_OK;
+    return dictionary.exec("CREATE TEMP TABLE known (Key TEXT PRIMARY KEY) WITHOUT ROWID;"
+                           "INSERT OR IGNORE INTO known SELECT Key FROM main.numerology "
+                           "WHERE Key IS NOT NULL");
 }
 
 UpdateResult notWritten(DictionaryConnection& dictionary)
@@ -47,7 +45,7 @@ UpdateResult mergeUpdate(const QString& updatePath, const QString& dictionaryPat
     const auto dictionary = DictionaryConnection::OpenConnection(dictionaryPath, true, &problem);
     if (!dictionary)
         return {UpdateResult::NotWritten, 0, 0, problem};
-    if (!dictionary->exec("BEGIN IMMEDIATE") || !collectKnownKeys(dictionary->handle()))
+    if (!dictionary->exec("BEGIN IMMEDIATE") || !collectKnownKeys(*dictionary))
         return notWritten(*dictionary);
 
     Statement rows(update->handle(), "SELECT Names, Key, link FROM numerology ORDER BY rowid");
