@@ -3,17 +3,37 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+// Qt declares this only in its private headers; exported and unchanged since Qt 5.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace {
 
 using CreateBrowser = Browser* (*)(QWidget*);
 
+// The browser engine draws in a graphics context shared with the windows. Made when the
+// dictionary first opens, not at start, where it would cost the start window the loading
+// of the whole OpenGL stack.
+void shareGraphicsContext()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto* context = new QOpenGLContext(qApp);
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    // Kept even when it cannot be made (no OpenGL): as Qt does at start, so that the
+    // engine draws in software instead of failing.
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
 // Beside the program, where the build and an installation put it.
 CreateBrowser browserFactory()
 {
     static const CreateBrowser create = [] {
+        shareGraphicsContext();
         for (const QString& dir :
              {QCoreApplication::applicationDirPath(), QStringLiteral(ZORVANE_MODULE_DIR)}) {
             QLibrary module(QDir(dir).filePath(QStringLiteral("zorvane_browser")));

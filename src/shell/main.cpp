@@ -9,8 +9,6 @@
 
 int main(int argc, char** argv)
 {
-    // The dictionary's browser shares its graphics context with the windows.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // Windows come and go (the entry window hides while a reading is open); only
     // EndProgram ends the run.

@@ -25,11 +25,18 @@ QPixmap zorvaneLogo(int size)
         painter.drawEllipse(QPointF(0, -size * 0.36), size * 0.035, size * 0.035);
         painter.restore();
     }
-    QFont font(QStringLiteral("Serif"));
-    font.setPixelSize(int(size * 0.5));
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Z"));
+    // The Z as a shape rather than a letter: no font to look up before the first window.
+    painter.setBrush(Qt::white);
+    painter.scale(size / 100.0, size / 100.0);
+    painter.drawPolygon(QPolygonF({{34, 30},
+                                   {68, 30},
+                                   {68, 37},
+                                   {45, 63},
+                                   {68, 63},
+                                   {68, 70},
+                                   {32, 70},
+                                   {32, 63},
+                                   {55, 37},
+                                   {34, 37}}));
     return pixmap;
 }

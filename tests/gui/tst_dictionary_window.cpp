@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -90,6 +91,16 @@ private slots:
         unloadAllWindows();
         env.reset();
         QFile::remove(dictionaryPath());
+    }
+
+    // The program starts without a graphics context; the browser engine's arrives with the
+    // dictionary, and its pages show (the first test to open the dictionary).
+    void graphicsContextArrivesWithTheDictionary()
+    {
+        QVERIFY(!QOpenGLContext::globalShareContext());
+        QVERIFY(open());
+        QVERIFY(QOpenGLContext::globalShareContext());
+        QTRY_VERIFY(frmMainDict::loaded()->WB->title().contains(QStringLiteral("Dictionary")));
     }
 
     void opensWithTheFullListAndExactSearch()
@@ -490,7 +501,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestDictionaryWindow test;
     return QTest::qExec(&test, argc, argv);
