@@ -1,15 +1,22 @@
 // A million-term dictionary, process to process beside the database shell on the same
-// files: a substring search, and an update of 100,000 new terms. Prints the medians of
-// alternating runs and their ratio; the shell is the yardstick.
+// files: a substring search, an update of 100,000 new terms, and the dictionary window
+// opened until its keyword list is filled. Prints the medians of alternating runs (time
+// and peak memory) and their ratios; the shell is the yardstick.
+#include "dictionary/frm_main_dict.h"
+#include "dictionary/keyword_panel.h"
+#include "dictionary/mdi.h"
+#include "platform/desktop_services.h"
 #include "shell/deployment.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTreeView>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -36,15 +43,23 @@ QString makeTerms(const QString& file, const char* word, int count)
     return file;
 }
 
-double seconds(const QString& program, const QStringList& arguments)
+struct Run {
+    double seconds = 0;
+    double peakMiB = 0;
+};
+
+// One child process, its output discarded: its wall time and its own peak memory, as the
+// small measuring program beside this one reports them.
+Run measured(const QString& program, const QStringList& arguments)
 {
     QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, arguments);
+    process.start(QCoreApplication::applicationDirPath() + "/peak_memory",
+                  QStringList{program} + arguments);
     process.waitForFinished(-1);
-    return clock.nsecsElapsed() / 1e9;
+    const QList<QByteArray> figures = process.readAllStandardOutput().simplified().split(' ');
+    if (figures.size() != 2)
+        return {};
+    return {figures[0].toDouble(), figures[1].toDouble() / 1024};
 }
 
 double median(QList<double> values)
@@ -54,24 +69,44 @@ double median(QList<double> values)
 }
 
 // Runs A and B in turn, each after its own preparation, and reports both medians.
-void compare(const QString& what, const std::function<void()>& prepare,
-             const std::function<double()>& ours, const std::function<double()>& theirs)
+void compare(const QString& what, const QString& ours, const std::function<void()>& prepare,
+             const std::function<Run()>& a, const std::function<Run()>& b)
 {
-    QList<double> a, b;
+    QList<double> aTime, bTime, aPeak, bPeak;
     for (int run = 0; run < 5; ++run) {
         prepare();
-        a << ours();
+        const Run first = a();
         prepare();
-        b << theirs();
+        const Run second = b();
+        aTime << first.seconds;
+        aPeak << first.peakMiB;
+        bTime << second.seconds;
+        bPeak << second.peakMiB;
     }
-    QTextStream(stdout) << what << ": zorvane-dict " << median(a) << " s, sqlcipher shell "
-                        << median(b) << " s, ratio " << median(a) / median(b) << Qt::endl;
+    QTextStream(stdout) << what << ": " << ours << " " << median(aTime) << " s, " << median(aPeak)
+                        << " MiB; sqlcipher shell " << median(bTime) << " s, " << median(bPeak)
+                        << " MiB; ratio " << median(aTime) / median(bTime) << " (time), "
+                        << median(aPeak) / median(bPeak) << " (memory)" << Qt::endl;
+}
+
+// The child that opens the dictionary window beside it and ends once the list is shown.
+int openWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::installDesktopServices();
+    frmMainDict::showDictionary();
+    const int rows = MDI::loaded()->keywords()->lstKeys->model()->rowCount();
+    QCoreApplication::processEvents();
+    QTextStream(stdout) << rows << Qt::endl;
+    std::_Exit(rows > 0 ? 0 : 1);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && QByteArray(argv[1]) == "--window")
+        return openWindow(argc, argv);
     QCoreApplication app(argc, argv);
     const QString dict = QCoreApplication::applicationDirPath() + "/zorvane-dict";
     QTemporaryDir dir;
@@ -80,25 +115,25 @@ int main(int argc, char** argv)
     const QString copy = dir.filePath("copy.dll");
 
     compare(
-        "substring search, 1,000,000 keys", [] {},
+        "substring search, 1,000,000 keys", "zorvane-dict", [] {},
         [&] {
-            return seconds(dict, {"search", "--substring", "abc1", big});
+            return measured(dict, {"search", "--substring", "abc1", big});
         },
         [&] {
-            return seconds("sqlcipher", {big, shellKey() + "SELECT Key FROM numerology WHERE Key "
-                                                           "LIKE '%abc1%';"});
+            return measured("sqlcipher", {big, shellKey() + "SELECT Key FROM numerology WHERE Key "
+                                                            "LIKE '%abc1%';"});
         });
     const auto fresh = [&] {
         QFile::remove(copy);
         QFile::copy(big, copy);
     };
     compare(
-        "update of 100,000 into 1,000,000", fresh,
+        "update of 100,000 into 1,000,000", "zorvane-dict", fresh,
         [&] {
-            return seconds(dict, {"update", update, copy});
+            return measured(dict, {"update", update, copy});
         },
         [&] {
-            return seconds(
+            return measured(
                 "sqlcipher",
                 {copy,
                  shellKey() +
@@ -109,6 +144,18 @@ int main(int argc, char** argv)
                                     "FROM u.numerology WHERE NOT EXISTS (SELECT 1 FROM known "
                                     "WHERE known.Key = u.numerology.Key); COMMIT;")
                          .arg(update, deployment::dictionaryPassword())});
+        });
+
+    // The window reads the dictionary beside its program: a copy of this one beside the file.
+    QTemporaryDir beside;
+    const QString window = beside.filePath("bench_dictionary_scale");
+    QFile::copy(QCoreApplication::applicationFilePath(), window);
+    QFile::link(big, beside.filePath("numerology.dll"));
+    compare(
+        "dictionary window filled with 1,000,000 keys", "window", [] {},
+        [&] { return measured(window, {"--window"}); },
+        [&] {
+            return measured("sqlcipher", {big, shellKey() + "SELECT Key FROM numerology;"});
         });
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "dictionary/keyword_search.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+
 QString SearchText(const QString& boxText)
 {
     return boxText.trimmed().toLower();
@@ -24,21 +27,48 @@ QString lowerKey(const QString& key)
     return small;
 }
 
-bool keyMatches(SearchKind kind, const QString& loweredKey, const QString& searchText)
+bool keyMatches(SearchKind kind, QStringView loweredKey, QStringView searchText)
 {
     if (kind == SearchKind::Prefix)
         return loweredKey.startsWith(searchText);
     return searchText.isEmpty() ? !loweredKey.isEmpty() : loweredKey.contains(searchText);
 }
 
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 namespace {
+
+// An ASCII key, put into small letters on the stack: search text beyond ASCII is never in it.
+bool asciiKeyMatches(SearchKind kind, QStringView key, QStringView searchText, bool asciiText)
+{
+    if (!asciiText)
+        return false;
+    QVarLengthArray<char16_t, 128> small(key.size());
+    std::transform(key.begin(), key.end(), small.begin(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+    });
+    return keyMatches(kind, QStringView(small.data(), small.size()), searchText);
+}
 
 QStringList matching(const KeyList& list, SearchKind kind, const QString& searchText)
 {
+    const bool asciiText = isAscii(searchText);
+    auto beyond = list.loweredBeyondAscii.cbegin();
     QStringList found;
-    for (qsizetype i = 0; i < list.keys.size(); ++i)
-        if (keyMatches(kind, list.lowered.at(i), searchText))
-            found.append(list.keys.at(i));
+    for (qsizetype i = 0; i < list.keys.size(); ++i) {
+        const QString& key = list.keys.at(i);
+        bool matches = false;
+        if (beyond != list.loweredBeyondAscii.cend() && beyond->first == i)
+            matches = keyMatches(kind, (beyond++)->second, searchText);
+        else
+            matches = asciiKeyMatches(kind, key, searchText, asciiText);
+        if (matches)
+            found.append(key);
+    }
     return found;
 }
 
@@ -47,9 +77,9 @@ QStringList matching(const KeyList& list, SearchKind kind, const QString& search
 KeyList KeyList::of(QStringList keys)
 {
     KeyList list{std::move(keys), {}};
-    list.lowered.reserve(list.keys.size());
-    for (const QString& key : list.keys)
-        list.lowered.append(lowerKey(key));
+    for (qsizetype i = 0; i < list.keys.size(); ++i)
+        if (!isAscii(list.keys.at(i)))
+            list.loweredBeyondAscii.append({i, list.keys.at(i).toLower()});
     return list;
 }
 

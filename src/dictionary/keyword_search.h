@@ -2,23 +2,27 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // The search box text as the searches compare it: trimmed and in small letters.
 QString SearchText(const QString& boxText);
 
 enum class SearchKind { Prefix, Substring };
 
+bool isAscii(QStringView text);
 // The key in small letters, as the searches compare it.
 QString lowerKey(const QString& key);
 // Whether a key in small letters is found: it begins with the search text (Prefix), or
 // holds it anywhere (Substring; an empty search text is found in every key of at least
 // one character).
-bool keyMatches(SearchKind kind, const QString& loweredKey, const QString& searchText);
+bool keyMatches(SearchKind kind, QStringView loweredKey, QStringView searchText);
 
-// The keys of a dictionary in delivery order, with each key in small letters beside it.
+// The keys of a dictionary in delivery order. Only the keys beyond ASCII are kept a second
+// time, in small letters, with their places: an ASCII key compared ignoring case compares
+// as its small letters would, and a million keys are not held twice.
 struct KeyList {
     QStringList keys;
-    QStringList lowered;
+    QList<std::pair<qsizetype, QString>> loweredBeyondAscii;
 
     static KeyList of(QStringList keys);
 };

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <algorithm>
 #include <filesystem>
 #include <openssl/evp.h>
 #include <sqlcipher/sqlite3.h>
@@ -268,11 +267,6 @@ QStringList dictionaryKeys(const QString& path)
 }
 
 namespace {
-
-bool isAscii(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
 
 // The engine's LIKE folds ASCII letters only: for an ASCII search text it picks the rows
 // worth a look, and each is still checked as the window's search checks it.
