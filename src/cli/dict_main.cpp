@@ -54,11 +54,11 @@ QString escapedKey(QString key)
         .replace(QLatin1Char('\r'), QLatin1String("\\r"));
 }
 
-void print(const QStringList& keys)
+void print(const KeyList& keys)
 {
     QTextStream out(stdout);
-    for (const QString& key : keys)
-        out << escapedKey(key) << '\n';
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        out << escapedKey(keys.at(i).toString()) << '\n';
 }
 
 // Every line "Key<TAB>page file" after the heading becomes a row whose link is the
@@ -98,7 +98,7 @@ int list(const QString& path)
     const auto keys = dictionaryKeyList(path, &problem);
     if (!keys)
         return fail(problem);
-    print(keys->keys);
+    print(*keys);
     return 0;
 }
 

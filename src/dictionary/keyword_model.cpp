@@ -1,6 +1,6 @@
 #include "dictionary/keyword_model.h"
 
-void KeywordModel::setKeys(QStringList keys)
+void KeywordModel::setKeys(KeyList keys)
 {
     beginResetModel();
     items = std::move(keys);
@@ -17,7 +17,7 @@ QVariant KeywordModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= items.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return items.at(index.row());
+        return items.at(index.row()).toString();
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dictionary/keyword_search.h"
 #include <QAbstractListModel>
-#include <QStringList>
 
 // The keyword list's items: one column headed "Keywords". Replacing the whole list is a
 // single reset, so a million keys show at once.
@@ -10,8 +10,7 @@ class KeywordModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setKeys(QStringList keys);
-    const QStringList& keys() const { return items; }
+    void setKeys(KeyList keys);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -19,5 +18,5 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    QStringList items;
+    KeyList items;
 };

@@ -85,7 +85,7 @@ KeywordPanel::KeywordPanel(QWidget* parent)
 
 void KeywordPanel::FillKeywordList()
 {
-    showKeys(readKeys().value_or(KeyList{}).keys);
+    showKeys(readKeys().value_or(KeyList{}));
 }
 
 void KeywordPanel::layoutFor(int windowHeight)
@@ -131,7 +131,7 @@ void KeywordPanel::dictionarySearch(Entry entry)
     if (optWildCard->isChecked()) {
         dictionaryState().PendingURL = searchText;
         showKeys(substringMatches(found.value_or(KeyList{}), searchText));
-    } else if (entry == Entry::EnterKey || !found || !found->keys.isEmpty()) {
+    } else if (entry == Entry::EnterKey || !found || !found->isEmpty()) {
         // An empty table leaves the Search button's list as it was.
         showKeys(prefixMatches(found.value_or(KeyList{}), searchText));
     }
@@ -173,7 +173,7 @@ void KeywordPanel::lookUp()
     pane->navigate(pending);
 }
 
-void KeywordPanel::showKeys(QStringList found)
+void KeywordPanel::showKeys(KeyList found)
 {
     keys->setKeys(std::move(found));
 }

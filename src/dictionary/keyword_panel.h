@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/keyword_search.h"
+
 #include <QStringList>
 #include <QWidget>
 #include <optional>
@@ -41,7 +43,7 @@ private:
     void lookUp();
     void dictionarySearch(Entry entry);
     void webSearch();
-    void showKeys(QStringList keys);
+    void showKeys(KeyList keys);
     void refuse(const QString& message);
     void textChanged(const QString& text);
     QString selectedKey() const;

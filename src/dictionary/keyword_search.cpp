@@ -54,15 +54,48 @@ bool asciiKeyMatches(SearchKind kind, QStringView key, QStringView searchText, b
     return keyMatches(kind, QStringView(small.data(), small.size()), searchText);
 }
 
-QStringList matching(const KeyList& list, SearchKind kind, const QString& searchText)
+} // namespace
+
+KeyList KeyList::of(const QStringList& keys)
+{
+    KeyList list;
+    for (const QString& key : keys)
+        list.append(key);
+    return list;
+}
+
+void KeyList::append(QStringView key)
+{
+    if (!isAscii(key))
+        loweredBeyondAscii.append({ends.size(), key.toString().toLower()});
+    text.append(key);
+    ends.append(text.size());
+}
+
+QStringView KeyList::at(qsizetype i) const
+{
+    const qsizetype start = i == 0 ? 0 : ends.at(i - 1);
+    return QStringView(text).sliced(start, ends.at(i) - start);
+}
+
+QStringList KeyList::toList() const
+{
+    QStringList keys;
+    keys.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        keys.append(at(i).toString());
+    return keys;
+}
+
+KeyList KeyList::matching(SearchKind kind, QStringView searchText) const
 {
     const bool asciiText = isAscii(searchText);
-    auto beyond = list.loweredBeyondAscii.cbegin();
-    QStringList found;
-    for (qsizetype i = 0; i < list.keys.size(); ++i) {
-        const QString& key = list.keys.at(i);
+    auto beyond = loweredBeyondAscii.cbegin();
+    KeyList found;
+    for (qsizetype i = 0; i < size(); ++i) {
+        const QStringView key = at(i);
         bool matches = false;
-        if (beyond != list.loweredBeyondAscii.cend() && beyond->first == i)
+        if (beyond != loweredBeyondAscii.cend() && beyond->first == i)
             matches = keyMatches(kind, (beyond++)->second, searchText);
         else
             matches = asciiKeyMatches(kind, key, searchText, asciiText);
@@ -72,23 +105,12 @@ QStringList matching(const KeyList& list, SearchKind kind, const QString& search
     return found;
 }
 
-} // namespace
-
-KeyList KeyList::of(QStringList keys)
+KeyList prefixMatches(const KeyList& list, const QString& searchText)
 {
-    KeyList list{std::move(keys), {}};
-    for (qsizetype i = 0; i < list.keys.size(); ++i)
-        if (!isAscii(list.keys.at(i)))
-            list.loweredBeyondAscii.append({i, list.keys.at(i).toLower()});
-    return list;
+    return list.matching(SearchKind::Prefix, searchText);
 }
 
-QStringList prefixMatches(const KeyList& list, const QString& searchText)
+KeyList substringMatches(const KeyList& list, const QString& searchText)
 {
-    return matching(list, SearchKind::Prefix, searchText);
-}
-
-QStringList substringMatches(const KeyList& list, const QString& searchText)
-{
-    return matching(list, SearchKind::Substring, searchText);
+    return list.matching(SearchKind::Substring, searchText);
 }

@@ -17,21 +17,31 @@ QString lowerKey(const QString& key);
 // one character).
 bool keyMatches(SearchKind kind, QStringView loweredKey, QStringView searchText);
 
-// The keys of a dictionary in delivery order. Only the keys beyond ASCII are kept a second
-// time, in small letters, with their places: an ASCII key compared ignoring case compares
-// as its small letters would, and a million keys are not held twice.
-struct KeyList {
-    QStringList keys;
-    QList<std::pair<qsizetype, QString>> loweredBeyondAscii;
+// The keys of a dictionary in delivery order, held in one block of text: a million keys
+// cost their characters and an end each, not a string each. Copies share the block. Only
+// the keys beyond ASCII are kept a second time, in small letters, with their places: an
+// ASCII key is put into small letters as it is compared.
+class KeyList {
+public:
+    static KeyList of(const QStringList& keys);
+    void append(QStringView key);
+    qsizetype size() const { return ends.size(); }
+    bool isEmpty() const { return ends.isEmpty(); }
+    QStringView at(qsizetype i) const;
+    QStringList toList() const;
+    // The keys found, in delivery order: Prefix, they begin with the search text (in
+    // small letters); Substring, they hold it anywhere (an empty search text is found in
+    // every key of at least one character).
+    KeyList matching(SearchKind kind, QStringView searchText) const;
 
-    static KeyList of(QStringList keys);
+private:
+    QString text;
+    QList<qsizetype> ends;
+    QList<std::pair<qsizetype, QString>> loweredBeyondAscii;
 };
 
-// Keys that begin with the search text, ignoring case, in delivery order.
-QStringList prefixMatches(const KeyList& list, const QString& searchText);
-// Keys that hold the search text anywhere, ignoring case. An empty search text is found
-// at every position of a key, so it matches every key of at least one character.
-QStringList substringMatches(const KeyList& list, const QString& searchText);
+KeyList prefixMatches(const KeyList& list, const QString& searchText);
+KeyList substringMatches(const KeyList& list, const QString& searchText);
 
 inline const QString keywordNotFoundMessage =
     QStringLiteral("Keyword not found - Please search in google\r"

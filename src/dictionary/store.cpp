@@ -164,9 +164,9 @@ bool DictionaryConnection::scanRows(const std::function<bool(const DictionaryRow
     return rows.done();
 }
 
-std::optional<QStringList> DictionaryConnection::keys()
+std::optional<KeyList> DictionaryConnection::keys()
 {
-    QStringList keys;
+    KeyList keys;
     Statement rows(db, "SELECT Key FROM numerology ORDER BY rowid");
     while (rows.step())
         if (sqlite3_column_type(rows.get(), 0) != SQLITE_NULL)
@@ -254,7 +254,7 @@ std::optional<KeyList> dictionaryKeyList(const QString& path, QString* problem)
         tell(problem, damagedDictionaryMessage(path, connection->lastError()));
         return std::nullopt;
     }
-    auto list = std::make_shared<const KeyList>(KeyList::of(std::move(*keys)));
+    auto list = std::make_shared<const KeyList>(std::move(*keys));
     // Stamped as it was before the read, so a write during the read is seen next time.
     kept.insert(path, {password, *stamp, list});
     return *list;
@@ -263,7 +263,7 @@ std::optional<KeyList> dictionaryKeyList(const QString& path, QString* problem)
 QStringList dictionaryKeys(const QString& path)
 {
     const auto list = dictionaryKeyList(path);
-    return list ? list->keys : QStringList{};
+    return list ? list->toList() : QStringList{};
 }
 
 namespace {

@@ -45,7 +45,7 @@ public:
     bool scanRows(const std::function<bool(const DictionaryRow&)>& handler);
     // Only the keys, for the list and the searches: rows whose Key cannot be read are left
     // out. Nothing when the rows could not all be read.
-    std::optional<QStringList> keys();
+    std::optional<KeyList> keys();
     bool appendRow(const DictionaryRow& row);
     bool exec(const char* sql);
     // Reads every page of the file: false when any is damaged.

@@ -86,7 +86,8 @@ private slots:
         QVERIFY(makeDictionary(emptyPath, {}));
         const auto connection = DictionaryConnection::OpenConnection(emptyPath);
         QVERIFY(connection);
-        QCOMPARE(connection->keys(), std::optional<QStringList>(QStringList{}));
+        const auto keys = connection->keys();
+        QVERIFY(keys && keys->isEmpty());
     }
 
     // The shipped file opens in the database's own shell with the product's password.
@@ -160,8 +161,8 @@ private slots:
         QFETCH(QStringList, substring);
         const KeyList keys =
             KeyList::of({"Abc", "ABCD", "xabc", "5*5", "", "Life Path", "\u00c4rger"});
-        QCOMPARE(prefixMatches(keys, SearchText(box)), prefix);
-        QCOMPARE(substringMatches(keys, SearchText(box)), substring);
+        QCOMPARE(prefixMatches(keys, SearchText(box)).toList(), prefix);
+        QCOMPARE(substringMatches(keys, SearchText(box)).toList(), substring);
     }
 };
 
