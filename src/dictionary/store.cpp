@@ -269,14 +269,14 @@ QStringList dictionaryKeys(const QString& path)
 namespace {
 
 // The engine's LIKE folds ASCII letters only: for an ASCII search text it picks the rows
-// worth a look, and each is still checked as the window's search checks it.
+// worth a look, and each is still checked as the window's search checks it. A % in the
+// text becomes _ (any one character, itself included), which keeps the pattern a plain
+// one: an ESCAPE clause would slow every row's comparison.
 QString likePattern(SearchKind kind, const QString& searchText)
 {
-    QString escaped = searchText;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return (kind == SearchKind::Substring ? QStringLiteral("%") : QString()) + escaped +
+    QString pattern = searchText;
+    pattern.replace(QLatin1Char('%'), QLatin1Char('_'));
+    return (kind == SearchKind::Substring ? QStringLiteral("%") : QString()) + pattern +
            QLatin1Char('%');
 }
 
@@ -290,9 +290,8 @@ bool streamMatchingKeys(const QString& path, SearchKind kind, const QString& sea
         return false;
     const bool narrowed = isAscii(searchText);
     Statement rows(connection->handle(),
-                   narrowed
-                       ? "SELECT Key FROM numerology WHERE Key LIKE ? ESCAPE '\\' ORDER BY rowid"
-                       : "SELECT Key FROM numerology WHERE Key IS NOT NULL ORDER BY rowid");
+                   narrowed ? "SELECT Key FROM numerology WHERE Key LIKE ? ORDER BY rowid"
+                            : "SELECT Key FROM numerology WHERE Key IS NOT NULL ORDER BY rowid");
     if (narrowed)
         rows.bind(1, likePattern(kind, searchText));
     while (rows.step()) {

@@ -64,6 +64,48 @@ private slots:
         QCOMPARE(run({"list", out}).out, QStringLiteral("Abc\nLife Path\nxabc\n"));
     }
 
+    // The engine's wildcards in the search text are plain characters to the search.
+    void searchTakesWildcardsLiterally_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("percent inside") << "--substring"
+                                        << "0%"
+                                        << "100% Sure\n";
+        QTest::newRow("percent alone") << "--substring"
+                                       << "%"
+                                       << "100% Sure\n";
+        QTest::newRow("percent, prefix") << "--prefix"
+                                         << "100%"
+                                         << "100% Sure\n";
+        QTest::newRow("underscore") << "--substring"
+                                    << "a_b"
+                                    << "a_b\n";
+        QTest::newRow("underscore alone") << "--substring"
+                                          << "_"
+                                          << "a_b\n";
+        QTest::newRow("backslash") << "--substring"
+                                   << "k\\s"
+                                   << "back\\\\slash\n";
+        QTest::newRow("backslash, prefix") << "--prefix"
+                                           << "back\\"
+                                           << "back\\\\slash\n";
+    }
+    void searchTakesWildcardsLiterally()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, text);
+        QFETCH(QString, found);
+        const QString path = dir.filePath("wild.dll");
+        if (!QFile::exists(path))
+            for (const char* key : {"100% Sure", "100 Percent", "a_b", "aXb", "back\\slash"})
+                QCOMPARE(run({"add", path, key, "https://x.example"}).status, 0);
+        const Run searched = run({"search", mode, text, path});
+        QCOMPARE(searched.status, 0);
+        QCOMPARE(searched.out, found);
+    }
+
     void refusesWhatIsNoDictionary()
     {
         const Run listed = run({"list", dir.filePath("terms.tsv")});
