@@ -8,22 +8,26 @@ QString SearchText(const QString& boxText)
     return boxText.trimmed().toLower();
 }
 
+namespace {
+
+char16_t asciiSmall(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+}
+
+} // namespace
+
 // Qt's Unicode lowering is slow on a million keys; plain ASCII keys, the usual kind,
 // are lowered directly, and a key already in small letters is shared, not copied.
 QString lowerKey(const QString& key)
 {
-    bool upper = false;
-    for (QChar c : key) {
-        if (c.unicode() >= 0x80)
-            return key.toLower();
-        upper = upper || (c >= u'A' && c <= u'Z');
-    }
-    if (!upper)
+    if (!isAscii(key))
+        return key.toLower();
+    if (std::none_of(key.begin(), key.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; }))
         return key;
-    QString small = key;
-    for (QChar& c : small)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
+    QString small(key.size(), Qt::Uninitialized);
+    std::transform(key.begin(), key.end(), small.begin(), asciiSmall);
     return small;
 }
 
@@ -47,10 +51,7 @@ bool asciiKeyMatches(SearchKind kind, QStringView key, QStringView searchText, b
     if (!asciiText)
         return false;
     QVarLengthArray<char16_t, 128> small(key.size());
-    std::transform(key.begin(), key.end(), small.begin(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
-    });
+    std::transform(key.begin(), key.end(), small.begin(), asciiSmall);
     return keyMatches(kind, QStringView(small.data(), small.size()), searchText);
 }
 
