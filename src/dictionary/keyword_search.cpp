@@ -73,6 +73,16 @@ void KeyList::append(QStringView key)
     ends.append(text.size());
 }
 
+// Straight from the engine's text: an ASCII key needs no string of its own on the way.
+void KeyList::appendUtf8(QByteArrayView key)
+{
+    const QLatin1StringView bytes(key.data(), key.size());
+    if (!QtPrivate::isAscii(bytes))
+        return append(QString::fromUtf8(key));
+    text.append(bytes);
+    ends.append(text.size());
+}
+
 QStringView KeyList::at(qsizetype i) const
 {
     const qsizetype start = i == 0 ? 0 : ends.at(i - 1);

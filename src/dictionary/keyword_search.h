@@ -25,6 +25,7 @@ class KeyList {
 public:
     static KeyList of(const QStringList& keys);
     void append(QStringView key);
+    void appendUtf8(QByteArrayView key);
     qsizetype size() const { return ends.size(); }
     bool isEmpty() const { return ends.isEmpty(); }
     QStringView at(qsizetype i) const;

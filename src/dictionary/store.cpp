@@ -23,6 +23,7 @@ namespace {
 constexpr int kdfIterations = 64000;
 constexpr int keyBytes = 32;
 constexpr int saltBytes = 16;
+constexpr int busyWaitMilliseconds = 10000;
 
 // Deriving the key from the password is deliberately slow; it is done once per file
 // (per salt) and the raw key is kept for the next operation.
@@ -116,6 +117,9 @@ DictionaryConnection::OpenConnection(const QString& path, bool writable, QString
         tell(problem, wrongDictionaryFileMessage);
         return nullptr;
     }
+    // Another program's read or write holds the file only briefly: wait for it rather than
+    // take the file for unreadable or fail the update.
+    sqlite3_busy_timeout(db, busyWaitMilliseconds);
     std::unique_ptr<DictionaryConnection> connection(new DictionaryConnection(db));
     // A wrong key or a file of another kind shows here, at the first read.
     if (!Statement(db, "SELECT count(*) FROM sqlite_master").step()) {
@@ -170,7 +174,8 @@ std::optional<KeyList> DictionaryConnection::keys()
     Statement rows(db, "SELECT Key FROM numerology ORDER BY rowid");
     while (rows.step())
         if (sqlite3_column_type(rows.get(), 0) != SQLITE_NULL)
-            keys.append(columnText(rows.get(), 0));
+            keys.appendUtf8(
+                {sqlite3_column_text(rows.get(), 0), sqlite3_column_bytes(rows.get(), 0)});
     if (!rows.done())
         return std::nullopt;
     return keys;

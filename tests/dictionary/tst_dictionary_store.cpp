@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
 
 class TestDictionaryStore : public QObject {
     Q_OBJECT
@@ -30,6 +31,22 @@ private slots:
     void keysComeInDeliveryOrder()
     {
         QCOMPARE(dictionaryKeys(path), (QStringList{"Zeta", "Abc", "abc", "Abc", "Life Path"}));
+    }
+
+    void keysBeyondAsciiReadAsStored()
+    {
+        const QString other = dir.filePath("accents.dll");
+        QVERIFY(makeDictionary(other, {{"\u00c4rger", "qrc:/1"},
+                                       {"plain", "qrc:/2"},
+                                       {"\u0152uvre \u0394", "qrc:/3"},
+                                       {"caf\u00e9", "qrc:/4"}}));
+        const QStringList stored{"\u00c4rger", "plain", "\u0152uvre \u0394", "caf\u00e9"};
+        QCOMPARE(dictionaryKeys(other), stored);
+        const KeyList keys = *dictionaryKeyList(other);
+        QCOMPARE(substringMatches(keys, "\u00e4r").toList(), QStringList{"\u00c4rger"});
+        QCOMPARE(substringMatches(keys, "\u0153uvre \u03b4").toList(),
+                 QStringList{"\u0152uvre \u0394"});
+        QCOMPARE(prefixMatches(keys, SearchText(" CAF\u00c9")).toList(), QStringList{"caf\u00e9"});
     }
 
     void lookupTakesTheFirstExactKey()
@@ -78,6 +95,22 @@ private slots:
         QCOMPARE(dictionaryKeyList(path), std::nullopt);
         QVERIFY(makeDictionary(path, {{"Back", "qrc:/b"}}));
         QCOMPARE(dictionaryKeys(path), QStringList{"Back"});
+    }
+
+    // A read while another program writes waits for the write instead of failing.
+    void readWaitsForAWriteToEnd()
+    {
+        auto writer = DictionaryConnection::OpenConnection(path, true);
+        QVERIFY(writer->exec("BEGIN EXCLUSIVE"));
+        QVERIFY(writer->appendRow({"numerology", "Written", "qrc:/w"}));
+        std::thread committer([&writer] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            writer->exec("COMMIT");
+        });
+        const QStringList keys = dictionaryKeys(path);
+        committer.join();
+        QCOMPARE(keys.size(), 6);
+        QCOMPARE(keys.last(), QStringLiteral("Written"));
     }
 
     void emptyTableIsReadableButEmpty()
