@@ -15,8 +15,8 @@ struct UpdateResult {
         NotWritten,      // the installed dictionary could not take the rows; it is as it was
     } outcome;
     qint64 added = 0;
-    qint64 skipped = 0; // rows whose key the dictionary already held
-    QString problem;    // for NotWritten: why, in words for the user
+    qint64 skipped = 0;   // rows whose key the dictionary already held
+    QString problem = {}; // for NotWritten: why, in words for the user
 };
 
 // Adds the rows of an update file whose Key the dictionary does not hold yet (compared
