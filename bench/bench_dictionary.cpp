@@ -2,6 +2,7 @@
 // list model.
 #include "dictionary/keyword_model.h"
 #include "dictionary/keyword_search.h"
+#include "dictionary/location.h"
 #include "dictionary/store.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 // zorvane-dict: the dictionary file on the command line.
 #include "dictionary/keyword_search.h"
+#include "dictionary/location.h"
 #include "dictionary/store.h"
 #include "dictionary/update_merge.h"
 

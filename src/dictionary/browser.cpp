@@ -29,13 +29,16 @@ void shareGraphicsContext()
     qt_gl_set_global_share_context(context);
 }
 
-// Beside the program, where the build and an installation put it.
+// Beside the program (the build), in the installation's private folder, or in the build
+// folder for a program copied elsewhere.
 CreateBrowser browserFactory()
 {
     static const CreateBrowser create = [] {
         shareGraphicsContext();
+        const QDir programs(QCoreApplication::applicationDirPath());
         for (const QString& dir :
-             {QCoreApplication::applicationDirPath(), QStringLiteral(ZORVANE_MODULE_DIR)}) {
+             {programs.path(), programs.filePath(QStringLiteral(ZORVANE_MODULES_FROM_PROGRAMS)),
+              QStringLiteral(ZORVANE_MODULE_DIR)}) {
             QLibrary module(QDir(dir).filePath(QStringLiteral("zorvane_browser")));
             if (auto factory = reinterpret_cast<CreateBrowser>(module.resolve("createBrowser")))
                 return factory;

@@ -3,6 +3,7 @@
 #include "dictionary/browser.h"
 #include "dictionary/dictionary_state.h"
 #include "dictionary/keyword_panel.h"
+#include "dictionary/location.h"
 #include "dictionary/mdi.h"
 #include "dictionary/search_page.h"
 #include "dictionary/store.h"

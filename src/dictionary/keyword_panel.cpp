@@ -4,6 +4,7 @@
 #include "dictionary/frm_main_dict.h"
 #include "dictionary/keyword_model.h"
 #include "dictionary/keyword_search.h"
+#include "dictionary/location.h"
 #include "dictionary/mdi.h"
 #include "dictionary/store.h"
 #include "dictionary/twips.h"

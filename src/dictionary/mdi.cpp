@@ -3,6 +3,7 @@
 #include "dictionary/frm_main_dict.h"
 #include "dictionary/frm_pb.h"
 #include "dictionary/keyword_panel.h"
+#include "dictionary/location.h"
 #include "dictionary/store.h"
 #include "dictionary/twips.h"
 #include "dictionary/update_merge.h"

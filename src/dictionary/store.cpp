@@ -4,7 +4,6 @@
 #include "platform/vector_registers.h"
 #include "shell/deployment.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -83,11 +82,6 @@ void tell(QString* problem, const QString& text)
 QString damagedDictionaryMessage(const QString& path, const QString& reason)
 {
     return QStringLiteral("%1 is damaged: %2").arg(QDir::toNativeSeparators(path), reason);
-}
-
-QString dictionaryPath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("numerology.dll"));
 }
 
 DictionaryConnection::~DictionaryConnection()

@@ -26,9 +26,6 @@ inline const QString wrongDictionaryFileMessage =
 // For the command line: a dictionary whose pages could not all be read.
 QString damagedDictionaryMessage(const QString& path, const QString& reason);
 
-// "numerology.dll" in the program's folder.
-QString dictionaryPath();
-
 class DictionaryConnection {
 public:
     ~DictionaryConnection();

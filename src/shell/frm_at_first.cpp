@@ -1,6 +1,7 @@
 #include "shell/frm_at_first.h"
 
 #include "dictionary/frm_main_dict.h"
+#include "dictionary/location.h"
 #include "dictionary/store.h"
 #include "person/frm_main.h"
 #include "platform/services.h"

@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     // EndProgram ends the run.
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(zorvaneLogo(64)));
+    // The desktop entry's name, so that the desktop matches the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.zorvane.Zorvane"));
     programEndAction() = [] { QCoreApplication::exit(0); };
     platform::installDesktopServices();
     SingleInstance instance;

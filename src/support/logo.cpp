@@ -9,6 +9,13 @@ QPixmap zorvaneLogo(int size)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
+    paintZorvaneLogo(painter, size);
+    return pixmap;
+}
+
+void paintZorvaneLogo(QPainter& painter, qreal size)
+{
+    painter.save();
     QRadialGradient glow(size * 0.35, size * 0.3, size * 0.8);
     glow.setColorAt(0, QColor(64, 196, 196));
     glow.setColorAt(1, QColor(0, 96, 104));
@@ -38,5 +45,5 @@ QPixmap zorvaneLogo(int size)
                                    {32, 63},
                                    {55, 37},
                                    {34, 37}}));
-    return pixmap;
+    painter.restore();
 }

@@ -3,6 +3,7 @@
 #include "dictionary/frm_main_dict.h"
 #include "dictionary/frm_pb.h"
 #include "dictionary/keyword_panel.h"
+#include "dictionary/location.h"
 #include "dictionary/mdi.h"
 #include "dictionary/twips.h"
 #include "shell/frm_at_first.h"

@@ -1,3 +1,4 @@
+#include "dictionary/location.h"
 #include "dictionary/store.h"
 #include "person/frm_main.h"
 #include "platform/settings.h"
