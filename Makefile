@@ -6,7 +6,7 @@ PACKAGES := cmake g++ ninja-build qt6-base-dev qt6-svg-dev qt6-webengine-dev lib
 SUDO    := $(if $(filter 0,$(shell id -u)),,sudo)
 export QTWEBENGINE_DISABLE_SANDBOX := 1
 
-.PHONY: deps configure build run test test-sanitize bench clean
+.PHONY: deps configure build run test test-sanitize bench clean package test-package
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -18,7 +18,7 @@ deps:
 	fi
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 
 configure: deps $(BUILD)/build.ninja
 
@@ -51,6 +51,19 @@ test-sanitize: deps
 	    -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1" -DZORVANE_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) ctest --output-on-failure -j2
+
+# make package       builds the Debian package build/zorvane_VERSION_amd64.deb
+# make test-package  installs it on this machine, checks the installed programs and
+#                    windows, and purges it (screenshots in build/package-test)
+PACKAGE_PACKAGES := $(PACKAGES) dpkg-dev file lintian desktop-file-utils appstream xdotool \
+                    imagemagick man-db
+package test-package: PACKAGES := $(PACKAGE_PACKAGES)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+test-package: package
+	tests/package/test-package.sh "$$(ls -t $(BUILD)/zorvane_*_amd64.deb | head -1)" $(BUILD)/package-test
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
