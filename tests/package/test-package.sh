@@ -29,6 +29,17 @@ for page in zorvane zorvane-reading zorvane-dict; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l /usr/share/man/man1/$page.1.gz 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "manual page $page: $warnings"
 done
+# Every option and command the programs name in their help has its place in the manual.
+# (Outputs are taken whole before grep -q looks at them: it stops reading at the first match.)
+manual() { zcat "/usr/share/man/man1/$1.1.gz" | sed 's/\\-/-/g'; }
+reading_manual=$(manual zorvane-reading)
+for option in $(zorvane-reading --help | grep -o -- '--[a-z-]*' | sort -u); do
+    grep -q -- "$option" <<<"$reading_manual" || fail "zorvane-reading.1 lacks $option"
+done
+dict_manual=$(manual zorvane-dict)
+for command in $(zorvane-dict --help | grep -o 'zorvane-dict [a-z]*' | cut -d' ' -f2); do
+    grep -q "^\.B zorvane-dict $command" <<<"$dict_manual" || fail "zorvane-dict.1 lacks $command"
+done
 for size in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
     [ "$(identify -format %wx%h /usr/share/icons/hicolor/$size/apps/zorvane.png)" = "$size" ] ||
         fail "icon $size"
@@ -40,12 +51,15 @@ mkdir -p "$HOME"
 cd "$work"
 
 step "command-line programs"
-zorvane-reading --help | grep -q -- '--number <NAME>' || fail "zorvane-reading --help"
-zorvane-reading --first JOHN --last SMITH --day 29 --month November --year 1999 \
-    --number life-path --format json | grep -q '"caption": "LifePath Number"' || fail "a reading"
-zorvane-dict search --prefix 'life path' /usr/share/zorvane/numerology.dll | grep -qx 'Life Path Number' ||
-    fail "search on the installed dictionary"
-zorvane-dict update /usr/share/zorvane/numerology.dll | grep -q '^0 terms added' || fail "update"
+help=$(zorvane-reading --help)
+grep -q -- '--number <NAME>' <<<"$help" || fail "zorvane-reading --help"
+reading=$(zorvane-reading --first JOHN --last SMITH --day 29 --month November --year 1999 \
+    --number life-path --format json)
+grep -q '"caption": "LifePath Number"' <<<"$reading" || fail "a reading"
+found=$(zorvane-dict search --prefix 'life path' /usr/share/zorvane/numerology.dll)
+grep -qx 'Life Path Number' <<<"$found" || fail "search on the installed dictionary"
+updated=$(zorvane-dict update /usr/share/zorvane/numerology.dll)
+grep -q '^0 terms added' <<<"$updated" || fail "update"
 [ -f "$XDG_DATA_HOME/zorvane/numerology.dll" ] || fail "no user copy of the dictionary"
 
 step "the windows, on a virtual screen"
