@@ -56,3 +56,8 @@ const NumberEntry* numberOfButton(const QString& button)
             return &entry;
     return nullptr;
 }
+
+int ageInYear(const PersonFields& fields, int year)
+{
+    return year - fields.year.trimmed().toInt();
+}

@@ -21,6 +21,10 @@ struct NumberEntry {
     QList<TextKey> (*texts)(); // every paragraph its readings can ask for
 };
 
+// The age the numbers of a calendar year take: the year less the birth year, the same
+// all year round.
+int ageInYear(const PersonFields& fields, int year);
+
 // Every number, in the order the Comprehensive Reading runs them.
 const QList<NumberEntry>& numberEntries();
 const NumberEntry* findNumber(const QString& id);

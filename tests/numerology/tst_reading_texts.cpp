@@ -1,3 +1,4 @@
+#include "numerology/forecast.h"
 #include "numerology/numbers.h"
 
 #include <QHash>
@@ -83,6 +84,15 @@ QList<QStringList> sharedRuns(const QStringList& a, const QStringList& b)
     return runs;
 }
 
+// Every paragraph the readings can ask for, then the forecast's line for each kind of day.
+QList<TextKey> allTextKeys()
+{
+    QList<TextKey> keys;
+    for (const NumberEntry& number : numberEntries())
+        keys += number.texts();
+    return keys + personalDayLineTexts();
+}
+
 } // namespace
 
 // Every paragraph any reading can ask for is there, written out, and said only once.
@@ -93,25 +103,23 @@ private slots:
     {
         QSet<QString> seen;
         int count = 0;
-        for (const NumberEntry& number : numberEntries()) {
-            for (const TextKey& key : number.texts()) {
-                const QString text = paragraph(key);
-                const QString where =
-                    QStringList{key.group, key.number, key.part, key.value}.join('/');
-                QVERIFY2(!text.trimmed().isEmpty(), qPrintable("missing: " + where));
-                const qsizetype words =
-                    text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
-                // The Maturity reading's added sentences are sentences, not paragraphs.
-                const bool sentence = QStringList{"many", "few", "closing"}.contains(key.part);
-                QVERIFY2(words >= (sentence ? 12 : 40),
-                         qPrintable("too short to be a reading: " + where));
-                QVERIFY2(!text.contains('\n') && !text.contains('\r'), qPrintable(where));
-                QVERIFY2(!seen.contains(text), qPrintable("said twice: " + where));
-                seen.insert(text);
-                ++count;
-            }
+        for (const TextKey& key : allTextKeys()) {
+            const QString text = paragraph(key);
+            const QString where = QStringList{key.group, key.number, key.part, key.value}.join('/');
+            QVERIFY2(!text.trimmed().isEmpty(), qPrintable("missing: " + where));
+            const qsizetype words =
+                text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
+            // The Maturity reading's added sentences and the forecast's day lines are
+            // sentences, not paragraphs.
+            const bool sentence = QStringList{"many", "few", "closing", "day"}.contains(key.part);
+            QVERIFY2(words >= (sentence ? 12 : 40),
+                     qPrintable("too short to be a reading: " + where));
+            QVERIFY2(!text.contains('\n') && !text.contains('\r'), qPrintable(where));
+            QVERIFY2(!seen.contains(text), qPrintable("said twice: " + where));
+            seen.insert(text);
+            ++count;
         }
-        QVERIFY(count >= 11 + 31 + 22 + 11 + 11 + 51 + 33 + 16 + 36 + 30 + 11 + 5);
+        QVERIFY(count >= 11 + 31 + 22 + 11 + 11 + 51 + 33 + 16 + 36 + 30 + 11 + 5 + 9);
     }
 
     // A Comprehensive Reading shows one paragraph after another, so no two paragraphs may
@@ -124,13 +132,11 @@ private slots:
         QStringList where;
         QList<QStringList> words;
         QHash<QString, int> paragraphsWith;
-        for (const NumberEntry& number : numberEntries()) {
-            for (const TextKey& key : number.texts()) {
-                where.append(QStringList{key.group, key.number, key.part, key.value}.join('/'));
-                words.append(wordsOf(paragraph(key)));
-                for (const QString& word : QSet<QString>(words.last().begin(), words.last().end()))
-                    ++paragraphsWith[word];
-            }
+        for (const TextKey& key : allTextKeys()) {
+            where.append(QStringList{key.group, key.number, key.part, key.value}.join('/'));
+            words.append(wordsOf(paragraph(key)));
+            for (const QString& word : QSet<QString>(words.last().begin(), words.last().end()))
+                ++paragraphsWith[word];
         }
         // Only pairs that hold the same three words in a row can share a run.
         QHash<QString, QList<qsizetype>> holders;

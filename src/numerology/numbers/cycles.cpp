@@ -92,24 +92,43 @@ FourNumbers pinnacleNumbers(const PersonFields& fields)
     return {first, second, reduced(first + second), reduced(month + year)};
 }
 
-QString pinnacleLine(int index, int value)
+PinnacleAges pinnacleAges(int index, int value)
 {
     const int v = withoutMaster(value);
+    static constexpr int starts[] = {0, 37, 46, 55};
+    static constexpr int ends[] = {36, 45, 54};
+    return {index == 0 ? 0 : starts[index] - v, index == 3 ? -1 : ends[index] - v};
+}
+
+int pinnacleInEffect(const FourNumbers& numbers, int age)
+{
+    // Each Pinnacle's ages follow from its own value, so one may end before the next
+    // begins: a Pinnacle stays in effect until the next one begins.
+    int index = 0;
+    for (int i = 1; i < 4; ++i)
+        if (age >= pinnacleAges(i, numbers[i]).first)
+            index = i;
+    return index;
+}
+
+QString pinnacleLine(int index, int value)
+{
+    const PinnacleAges ages = pinnacleAges(index, value);
     QString line;
     switch (index) {
     case 0:
-        line = QStringLiteral("First Pinnacle from age 0-%1 years is ").arg(36 - v);
+        line = QStringLiteral("First Pinnacle from age 0-%1 years is ").arg(ages.last);
         break;
     case 1:
-        line = QStringLiteral("Second Pinnacle from age %1-%2 is ").arg(37 - v).arg(45 - v);
+        line = QStringLiteral("Second Pinnacle from age %1-%2 is ").arg(ages.first).arg(ages.last);
         break;
     case 2:
         // A Third Pinnacle of 4 has always had one blank more; one of 22 has not.
-        line = QStringLiteral("Third Pinnacle from age %1-%2 is ").arg(46 - v).arg(54 - v) +
+        line = QStringLiteral("Third Pinnacle from age %1-%2 is ").arg(ages.first).arg(ages.last) +
                (value == 4 ? QStringLiteral(" ") : QString());
         break;
     default:
-        line = QStringLiteral("Fourth Pinnacle from age %1 & beyond is ").arg(55 - v);
+        line = QStringLiteral("Fourth Pinnacle from age %1 & beyond is ").arg(ages.first);
     }
     return line + QString::number(value);
 }
@@ -167,7 +186,7 @@ LifePathPeriodsOf lifePathPeriods(const PersonFields& fields, int year)
     const int birthYear = ReduceDigits(fields.year.trimmed());
     const int lifePath = ReduceDigits(QString::number(month + day + birthYear));
     const PeriodRow row = periodRow(lifePath);
-    const int age = year - fields.year.trimmed().toInt();
+    const int age = ageInYear(fields, year);
     return {
         lifePath,
         currentPeriod(row, age),

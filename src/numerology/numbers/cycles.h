@@ -14,8 +14,18 @@ std::optional<Reading> LifePathPeriods(const PersonFields& fields, NumerologySta
 using FourNumbers = std::array<int, 4>;
 FourNumbers pinnacleNumbers(const PersonFields& fields);
 FourNumbers challengeNumbers(const PersonFields& fields);
-// The line before a Pinnacle's paragraph: its ages, which follow from its own value.
+// The ages of a Pinnacle (index 0 to 3), which follow from its own value; the last age
+// of the Fourth is -1, as it has none.
+struct PinnacleAges {
+    int first;
+    int last;
+};
+PinnacleAges pinnacleAges(int index, int value);
+// The line before a Pinnacle's paragraph: its ages.
 QString pinnacleLine(int index, int value);
+// The Pinnacle (index) in effect at an age: the last one begun by then. The Challenge of
+// the same index runs with it.
+int pinnacleInEffect(const FourNumbers& numbers, int age);
 
 struct LifePathPeriodsOf {
     int lifePath;

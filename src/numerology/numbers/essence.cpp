@@ -36,7 +36,7 @@ int essenceNumber(const PersonFields& fields, int age)
 
 std::optional<Reading> Essence(const PersonFields& fields, NumerologyState& state, QDate today)
 {
-    const int number = essenceNumber(fields, today.year() - fields.year.trimmed().toInt());
+    const int number = essenceNumber(fields, ageInYear(fields, today.year()));
     return numberReading(QStringLiteral("Essence"),
                          QStringLiteral("Your Essence Number is: ") + QString::number(number),
                          headingBreaks(state.ComprehensiveMode),
