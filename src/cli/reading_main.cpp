@@ -1,4 +1,5 @@
 // zorvane-reading: the readings of the reading window, without a window.
+#include "cli/forecast_output.h"
 #include "cli/reading_output.h"
 #include "numerology/comprehensive_reading.h"
 #include "numerology/numbers.h"
@@ -44,6 +45,18 @@ std::optional<PersonFields> openedPerson(const QString& path)
     const PersonFields freshWindow{
         {}, {}, {}, monthNames().first(), dayTexts().first(), yearTexts().first()};
     return keepListedDate(*saved, freshWindow);
+}
+
+// To standard output, or into the file at path (all or nothing) when one is given.
+int deliver(const QByteArray& bytes, const QString& path)
+{
+    if (path.isEmpty()) {
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        return 0;
+    }
+    if (const auto reason = platform::replaceFileContents(path, bytes))
+        return fail(saveFailedMessage(path, *reason));
+    return 0;
 }
 
 } // namespace
@@ -93,8 +106,13 @@ int main(int argc, char** argv)
                                     "FORMAT", QStringLiteral("text"));
     const QCommandLineOption output(
         QStringLiteral("output"), "Write the reading to FILE instead of standard output.", "FILE");
-    parser.addOptions(
-        {first, middle, last, day, month, year, today, pasted, number, open, save, format, output});
+    const QCommandLineOption forecast(
+        QStringLiteral("forecast"),
+        "The forecast of a day or of every day of a range of up to ten years (YYYY-MM-DD or "
+        "YYYY-MM-DD..YYYY-MM-DD), as text, json, csv or pdf (whole months).",
+        "FROM[..TO]");
+    parser.addOptions({first, middle, last, day, month, year, today, pasted, number, open, save,
+                       format, output, forecast});
     parser.process(*app);
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("Unexpected words on the command line: ") +
@@ -129,6 +147,12 @@ int main(int argc, char** argv)
             return fail(QStringLiteral("Please give today's date as YYYY-MM-DD."));
     }
     const QString outputFormat = parser.value(format);
+    if (parser.isSet(forecast)) {
+        const ForecastOutput result = formatForecast(outputFormat, fields.trimmed(),
+                                                     parseForecastRange(parser.value(forecast)));
+        return result.problem.isEmpty() ? deliver(result.bytes, parser.value(output))
+                                        : fail(result.problem);
+    }
     if (!readingFormats().contains(outputFormat))
         return fail(QStringLiteral("Unknown format: ") + outputFormat);
 
@@ -155,13 +179,5 @@ int main(int argc, char** argv)
     for (const NumberEntry* entry : numbers)
         deliverReading(entry->run(fields, state, date), state.ComprehensiveMode, windows);
 
-    const QByteArray bytes = formatReadings(outputFormat, state, windows);
-    if (!parser.isSet(output)) {
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        return 0;
-    }
-    const QString path = parser.value(output);
-    if (const auto reason = platform::replaceFileContents(path, bytes))
-        return fail(saveFailedMessage(path, *reason));
-    return 0;
+    return deliver(formatReadings(outputFormat, state, windows), parser.value(output));
 }

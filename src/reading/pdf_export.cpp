@@ -19,6 +19,13 @@ QPageSize localPageSize()
 
 QByteArray readingPdf(const ReadingText& runs, const QString& title)
 {
+    QTextDocument document;
+    renderReading(runs, document);
+    return documentPdf(document, title);
+}
+
+QByteArray documentPdf(QTextDocument& document, const QString& title)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -28,8 +35,6 @@ QByteArray readingPdf(const ReadingText& runs, const QString& title)
         writer.setCreator(QStringLiteral("Zorvane"));
         writer.setPageSize(localPageSize());
         writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-        QTextDocument document;
-        renderReading(runs, document);
         // A document without a page size of its own is laid out on the writer's pages,
         // each numbered at its foot.
         document.print(&writer);

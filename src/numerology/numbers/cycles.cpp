@@ -159,6 +159,13 @@ FourNumbers challengeNumbers(const PersonFields& fields)
     return {first, second, qAbs(first - second), qAbs(year - month)};
 }
 
+QString challengeLine(int index, int value)
+{
+    return QStringLiteral("%1 Challenge Number is %2")
+        .arg(QLatin1String(ordinals[index]))
+        .arg(value);
+}
+
 std::optional<Reading> Challenges(const PersonFields& fields, NumerologyState& state, QDate)
 {
     const FourNumbers numbers = challengeNumbers(fields);
@@ -166,9 +173,7 @@ std::optional<Reading> Challenges(const PersonFields& fields, NumerologyState& s
     std::array<QString, 4> lines, paragraphs;
     for (int i = 0; i < 4; ++i) {
         summary << QString::number(numbers[i]);
-        lines[i] = QStringLiteral("%1 Challenge Number is %2")
-                       .arg(QLatin1String(ordinals[i]))
-                       .arg(numbers[i]);
+        lines[i] = challengeLine(i, numbers[i]);
         paragraphs[i] = text("Challenges", "interpretation", numbers[i]);
     }
     state.labels[QStringLiteral("lblChallenge")] = summary.join(QLatin1Char(' '));

@@ -23,6 +23,8 @@ struct PinnacleAges {
 PinnacleAges pinnacleAges(int index, int value);
 // The line before a Pinnacle's paragraph: its ages.
 QString pinnacleLine(int index, int value);
+// The line before a Challenge's paragraph (index 0 to 3).
+QString challengeLine(int index, int value);
 // The Pinnacle (index) in effect at an age: the last one begun by then. The Challenge of
 // the same index runs with it.
 int pinnacleInEffect(const FourNumbers& numbers, int age);
