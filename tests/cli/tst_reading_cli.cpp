@@ -482,6 +482,93 @@ private slots:
         QVERIFY(result.out.isEmpty());
     }
 
+    // A year of days as CSV: a header, a row a day, each row what a run for its day alone gives.
+    void forecastOfAYearAgreesWithSingleDays()
+    {
+        const Run year =
+            run(john() + QStringList{"--forecast", "2027-01-01..2027-12-31", "--format", "csv"});
+        QCOMPARE(year.status, 0);
+        const QList<QByteArray> lines = year.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 1 + 365);
+        QCOMPARE(lines[0], QByteArray("date,personal_year,personal_month,personal_day,essence,"
+                                      "pinnacle,challenge,period"));
+        for (const int row : {1, 2, 31, 32, 59, 60, 150, 200, 300, 364, 365}) {
+            const QByteArray date = lines[row].left(10);
+            QCOMPARE(date, QDate(2027, 1, 1).addDays(row - 1).toString(Qt::ISODate).toUtf8());
+            const Run alone = run(john() + QStringList{"--forecast", date, "--format", "csv"});
+            QCOMPARE(alone.out.trimmed().split('\n').value(1), lines[row]);
+            const Run json = run(john() + QStringList{"--forecast", date, "--format", "json"});
+            const QJsonObject day = QJsonDocument::fromJson(json.out).array()[0].toObject();
+            QCOMPARE(QByteArray::number(day["personal_day"].toInt()), lines[row].split(',')[3]);
+        }
+    }
+
+    void forecastPdfHasAPageAMonth_data()
+    {
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("a year") << "2027-01-01..2027-12-31" << 12;
+        QTest::newRow("a month") << "2027-02-01..2027-02-28" << 1;
+        QTest::newRow("a single date: its month") << "2027-02-14" << 1;
+    }
+    void forecastPdfHasAPageAMonth()
+    {
+        QFETCH(QString, range);
+        QFETCH(int, pages);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("f.pdf");
+        const Run written =
+            run(john() + QStringList{"--forecast", range, "--format", "pdf", "--output", pdf});
+        QCOMPARE(written.status, 0);
+        QProcess toText;
+        toText.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(toText.waitForFinished());
+        const QString text = QString::fromUtf8(toText.readAllStandardOutput());
+        QCOMPARE(text.count("JOHN SMITH"), pages);
+        QCOMPARE(text.count('\f'), pages);
+        QVERIFY(text.contains(range.startsWith("2027-01") ? "January 2027" : "February 2027"));
+    }
+
+    void badForecastsAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("inverted") << QStringList{"--forecast", "2027-02-01..2027-01-01"}
+                                  << "The forecast's range ends before it begins.";
+        QTest::newRow("not a date") << QStringList{"--forecast", "2027-02-30"}
+                                    << "Please give the forecast's dates as YYYY-MM-DD.";
+        QTest::newRow("three ends")
+            << QStringList{"--forecast", "2027-01-01..2027-01-02..2027-01-03"}
+            << "Please give the forecast's dates as YYYY-MM-DD.";
+        QTest::newRow("over ten years") << QStringList{"--forecast", "2027-01-01..2037-01-01"}
+                                        << "A forecast covers at most ten years at a time.";
+        QTest::newRow("before the birth year")
+            << QStringList{"--forecast", "1998-06-01"}
+            << "A forecast covers days from 1999-01-01 to 2100-12-31.";
+        QTest::newRow("a format without rows")
+            << QStringList{"--forecast", "2027-01-01", "--format", "rtf"}
+            << "A forecast comes as text, json, csv or pdf, not rtf";
+        QTest::newRow("a PDF of part of a month")
+            << QStringList{"--forecast", "2027-01-05..2027-02-01", "--format", "pdf"}
+            << "A PDF forecast shows whole months, one to twelve: a single date for its month, "
+               "or from the first of a month to the last day of a month, as "
+               "2027-01-01..2027-12-31.";
+        QTest::newRow("a PDF of thirteen months")
+            << QStringList{"--forecast", "2027-01-01..2028-01-31", "--format", "pdf"}
+            << "A PDF forecast shows whole months, one to twelve: a single date for its month, "
+               "or from the first of a month to the last day of a month, as "
+               "2027-01-01..2027-12-31.";
+    }
+    void badForecastsAreRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run result = run(john() + arguments);
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.endsWith(message), qPrintable(result.err));
+        QVERIFY(result.out.isEmpty());
+    }
+
     void unknownNumberIsRefused()
     {
         const Run result = run(john() + QStringList{"--number", "lucky"});
