@@ -1,6 +1,7 @@
 #include "numerology/frm_numerology.h"
 
 #include "numerology/comprehensive_reading.h"
+#include "numerology/frm_forecast.h"
 #include "numerology/numbers.h"
 #include "numerology/window_state.h"
 #include "person/frm_main.h"
@@ -188,8 +189,14 @@ void frmNumerology::buildMenus()
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction* mnuBack = named(file->addAction(QStringLiteral("&Back")), "mnuBack");
+    QAction* mnuForecast = named(file->addAction(QStringLiteral("&Forecast...")), "mnuForecast");
     QAction* mnuExit = named(file->addAction(QStringLiteral("E&xit")), "mnuExit");
     connect(mnuBack, &QAction::triggered, this, [this] { back(false); });
+    // The person as the entry window holds it now, as the number buttons take it.
+    connect(mnuForecast, &QAction::triggered, this, [this] {
+        frmForecast forecast(frmMain::instance()->fields(), platform::clock().today(), this);
+        forecast.exec();
+    });
     connect(mnuExit, &QAction::triggered, this, &EndProgram);
     addHelpMenu(this, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"));
 }
