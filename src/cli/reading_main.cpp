@@ -147,13 +147,14 @@ int main(int argc, char** argv)
             return fail(QStringLiteral("Please give today's date as YYYY-MM-DD."));
     }
     const QString outputFormat = parser.value(format);
+    // A forecast instead of readings: checked now, written after the person is saved.
+    std::optional<ForecastOutput> forecastOutput;
     if (parser.isSet(forecast)) {
-        const ForecastOutput result = formatForecast(outputFormat, fields.trimmed(),
-                                                     parseForecastRange(parser.value(forecast)));
-        return result.problem.isEmpty() ? deliver(result.bytes, parser.value(output))
-                                        : fail(result.problem);
-    }
-    if (!readingFormats().contains(outputFormat))
+        forecastOutput = formatForecast(outputFormat, fields.trimmed(),
+                                        parseForecastRange(parser.value(forecast)));
+        if (!forecastOutput->problem.isEmpty())
+            return fail(forecastOutput->problem);
+    } else if (!readingFormats().contains(outputFormat))
         return fail(QStringLiteral("Unknown format: ") + outputFormat);
 
     QList<const NumberEntry*> numbers;
@@ -169,9 +170,11 @@ int main(int argc, char** argv)
             path += QStringLiteral(".num");
         if (const auto reason = writeSavedReading(path, fields.trimmed()))
             return fail(saveFailedMessage(path, *reason));
-        if (numbers.isEmpty())
+        if (numbers.isEmpty() && !forecastOutput)
             return 0;
     }
+    if (forecastOutput)
+        return deliver(forecastOutput->bytes, parser.value(output));
     NumerologyState& state = numerologyState();
     RecordedReadings windows;
     if (numbers.isEmpty())

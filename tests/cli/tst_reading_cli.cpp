@@ -503,6 +503,17 @@ private slots:
         }
     }
 
+    void forecastAndSaveTogether()
+    {
+        QTemporaryDir dir;
+        const QString saved = dir.filePath("john.num");
+        const Run result = run(
+            john() + QStringList{"--forecast", "2027-01-01", "--save", saved, "--format", "csv"});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out.count('\n'), 2);
+        QVERIFY(QFile::exists(saved));
+    }
+
     void forecastPdfHasAPageAMonth_data()
     {
         QTest::addColumn<QString>("range");
