@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "reading/forecast_document.h"
 #include "reading/pdf_export.h"
+#include "shell/named.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -19,16 +20,6 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace {
-
-template <class Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
 
 frmForecast::frmForecast(const PersonFields& person, QDate today, QWidget* parent)
     : QDialog(parent)

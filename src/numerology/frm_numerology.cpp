@@ -11,6 +11,7 @@
 #include "shell/end_program.h"
 #include "shell/help_menu.h"
 #include "shell/link_label.h"
+#include "shell/named.h"
 #include "shell/product_pages.h"
 
 #include <QCloseEvent>
@@ -56,12 +57,6 @@ constexpr NumberButton numberButtons[] = {
     {"cmdRationalThoughtNumber", "Rational Thought Number"},
 };
 constexpr int buttonColumns = 3;
-
-template <class Widget> Widget* named(Widget* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 // The two members of the cmdChallenge control array share the name; "index" tells them apart.
 QPushButton* challengeButton(int index, QWidget* parent)

@@ -11,6 +11,7 @@
 #include "shell/end_program.h"
 #include "shell/help_menu.h"
 #include "shell/link_label.h"
+#include "shell/named.h"
 #include "shell/update_reminder.h"
 
 #include <QCloseEvent>
@@ -25,12 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class Widget> Widget* named(Widget* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QLabel* caption(const QString& name, const QString& text, QWidget* buddy)
 {
