@@ -76,13 +76,19 @@ std::optional<int> calendarMonths(const ForecastRequest& range)
 
 } // namespace
 
+QDate isoDate(const QString& text)
+{
+    // Qt's ISO reading passes over what follows the date ("2020-01-01xyz").
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+}
+
 ForecastRequest parseForecastRange(const QString& text)
 {
     const QStringList ends = text.split(QStringLiteral(".."));
-    const QDate first = QDate::fromString(ends.first(), Qt::ISODate);
+    const QDate first = isoDate(ends.first());
     if (ends.size() == 1)
         return {first, first};
-    return {first, ends.size() == 2 ? QDate::fromString(ends[1], Qt::ISODate) : QDate()};
+    return {first, ends.size() == 2 ? isoDate(ends[1]) : QDate()};
 }
 
 const QStringList& forecastFormats()

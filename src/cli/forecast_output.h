@@ -12,6 +12,8 @@ struct ForecastRequest {
     QDate first;
     QDate last;
 };
+// A date written YYYY-MM-DD and nothing else; invalid otherwise.
+QDate isoDate(const QString& text);
 // "YYYY-MM-DD" or "YYYY-MM-DD..YYYY-MM-DD"; a date that is not one reads as invalid.
 ForecastRequest parseForecastRange(const QString& text);
 

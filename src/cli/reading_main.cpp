@@ -1,6 +1,7 @@
 // zorvane-reading: the readings of the reading window, without a window.
 #include "cli/forecast_output.h"
 #include "cli/reading_output.h"
+#include "cli/standard_output.h"
 #include "numerology/comprehensive_reading.h"
 #include "numerology/numbers.h"
 #include "person/date_lists.h"
@@ -22,9 +23,9 @@ namespace {
 
 constexpr int badInput = 2;
 
-int fail(const QString& message)
+int fail(QString message)
 {
-    QTextStream(stderr) << message << Qt::endl;
+    QTextStream(stderr) << message.replace(QLatin1Char('\r'), QLatin1Char('\n')) << Qt::endl;
     return badInput;
 }
 
@@ -47,16 +48,32 @@ std::optional<PersonFields> openedPerson(const QString& path)
     return keepListedDate(*saved, freshWindow);
 }
 
-// To standard output, or into the file at path (all or nothing) when one is given.
-int deliver(const QByteArray& bytes, const QString& path)
+// To standard output (no path, or "-"), or into the file at path (all or nothing).
+int deliver(const QByteArray& bytes, const QString& path, bool text)
 {
-    if (path.isEmpty()) {
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    if (path.isEmpty() || path == u"-") {
+        const QByteArray shown = text && outputIsTerminal()
+                                     ? escapedForTerminal(QString::fromUtf8(bytes)).toUtf8()
+                                     : bytes;
+        std::fwrite(shown.constData(), 1, size_t(shown.size()), stdout);
         return 0;
     }
     if (const auto reason = platform::replaceFileContents(path, bytes))
         return fail(saveFailedMessage(path, *reason));
     return 0;
+}
+
+// "DIR/", "." or nothing names no file: --save would write a hidden ".num" there.
+bool namesAFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return !name.isEmpty() && name != u"." && name != u"..";
+}
+
+bool sameFile(const QString& one, const QString& other)
+{
+    const QString canonical = QFileInfo(one).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
 }
 
 } // namespace
@@ -82,6 +99,7 @@ std::unique_ptr<QCoreApplication> application(int& argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    checkStandardOutputAtExit("zorvane-reading");
     const auto app = application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Numerology readings on the command line."));
@@ -120,8 +138,8 @@ int main(int argc, char** argv)
 
     const auto name = [&](const QCommandLineOption& option) {
         // Cut to what the name box holds, as typing or pasting into it would.
-        const QString text = parser.value(option).left(nameFieldLimit);
-        return parser.isSet(pasted) ? text : asTyped(text);
+        const QString text = parser.value(option);
+        return (parser.isSet(pasted) ? text : asTyped(text)).left(nameFieldLimit);
     };
     PersonFields fields{name(first),
                         name(middle),
@@ -129,6 +147,13 @@ int main(int argc, char** argv)
                         listed(parser.value(month), monthNames()),
                         listed(parser.value(day), dayTexts()),
                         listed(parser.value(year), yearTexts())};
+    if (parser.isSet(open) && parser.isSet(output) &&
+        sameFile(parser.value(open), parser.value(output)))
+        return fail(QStringLiteral("The output would replace the saved reading it comes from: ") +
+                    parser.value(open));
+    if (parser.isSet(save) && !namesAFile(parser.value(save)))
+        return fail(QStringLiteral("Please give --save the name of a file, not a folder: \"%1\"")
+                        .arg(parser.value(save)));
     if (parser.isSet(open)) {
         const auto opened = openedPerson(parser.value(open));
         if (!opened)
@@ -142,7 +167,7 @@ int main(int argc, char** argv)
 
     QDate date = QDate::currentDate();
     if (parser.isSet(today)) {
-        date = QDate::fromString(parser.value(today), Qt::ISODate);
+        date = isoDate(parser.value(today));
         if (!date.isValid())
             return fail(QStringLiteral("Please give today's date as YYYY-MM-DD."));
     }
@@ -174,7 +199,7 @@ int main(int argc, char** argv)
             return 0;
     }
     if (forecastOutput)
-        return deliver(forecastOutput->bytes, parser.value(output));
+        return deliver(forecastOutput->bytes, parser.value(output), outputFormat != u"pdf");
     NumerologyState& state = numerologyState();
     RecordedReadings windows;
     if (numbers.isEmpty())
@@ -182,5 +207,6 @@ int main(int argc, char** argv)
     for (const NumberEntry* entry : numbers)
         deliverReading(entry->run(fields, state, date), state.ComprehensiveMode, windows);
 
-    return deliver(formatReadings(outputFormat, state, windows), parser.value(output));
+    return deliver(formatReadings(outputFormat, state, windows), parser.value(output),
+                   outputFormat != u"pdf");
 }

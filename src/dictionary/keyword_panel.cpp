@@ -34,10 +34,10 @@ template <class Widget> Widget* placed(Widget* widget, const QString& name, Plac
     return widget;
 }
 
-// The file as it is now: nothing when it cannot be read at all.
-std::optional<KeyList> readKeys()
+// The file as it is now: nothing when it cannot be read at all, and problem says why.
+std::optional<KeyList> readKeys(QString* problem = nullptr)
 {
-    return dictionaryKeyList(dictionaryPath());
+    return dictionaryKeyList(dictionaryPath(), problem);
 }
 
 } // namespace
@@ -63,6 +63,9 @@ KeywordPanel::KeywordPanel(QWidget* parent)
     cmdDisplay = placed(new QPushButton(QStringLiteral("&Display"), this), "cmdDisplay",
                         {60, 8160, 2775, 585});
     Label1->setBuddy(txtKey);
+    // The design size cuts the caption's colon off in the usual fonts: take what it needs.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()),
+                   std::max(Label1->height(), Label1->sizeHint().height()));
     optExact->setChecked(true);
     lstKeys->setModel(keys);
     lstKeys->setRootIsDecorated(false);
@@ -128,7 +131,10 @@ void KeywordPanel::enterKey()
 void KeywordPanel::dictionarySearch(Entry entry)
 {
     const QString searchText = SearchText(txtKey->text());
-    const auto found = readKeys();
+    QString problem;
+    const auto found = readKeys(&problem);
+    if (!found && problem == dictionaryBusyMessage)
+        return refuse(dictionaryBusyMessage);
     if (optWildCard->isChecked()) {
         dictionaryState().PendingURL = searchText;
         showKeys(substringMatches(found.value_or(KeyList{}), searchText));

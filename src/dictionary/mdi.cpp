@@ -17,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -49,6 +51,12 @@ void setLeft(QWidget* widget, int leftTwips)
 
 MDI::MDI()
 {
+    // Another program's write can hold the dictionary for a while: show that it waits.
+    onDictionaryWait([] {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QGuiApplication::sync();
+        QTimer::singleShot(0, [] { QGuiApplication::restoreOverrideCursor(); });
+    });
     setObjectName(QStringLiteral("MDI"));
     setWindowTitle(QStringLiteral("QV Zorvane v2.20"));
     setFont(QFont(QStringLiteral("Verdana"), font().pointSize()));
@@ -125,13 +133,20 @@ void MDI::updateDictionary()
     const QString path = platform::fileDialog().openFileName({{}, 1, {}, 0, {}});
     if (path.isEmpty())
         return;
+    QString whyNot;
+    const auto dictionary = dictionaryToUpdate(&whyNot);
+    if (!dictionary) {
+        platform::messageBox().critical(whyNot);
+        picLeft->txtKey->setFocus();
+        return;
+    }
     // Copying a large update takes a while: show how far it has come, not a frozen window.
     QProgressDialog copying(QStringLiteral("Adding the new terms ...."), QString(), 0, 0, this);
     copying.setWindowTitle(deployment::appTitle());
     copying.setWindowModality(Qt::WindowModal);
     copying.setMinimumDuration(500);
     const UpdateResult result =
-        mergeUpdate(path, dictionaryPath(), [&copying](qint64 done, qint64 total) {
+        mergeUpdate(path, *dictionary, [&copying](qint64 done, qint64 total) {
             copying.setMaximum(int(total));
             copying.setValue(int(done));
         });

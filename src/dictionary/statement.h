@@ -39,6 +39,13 @@ public:
         const QByteArray utf8 = text.toUtf8();
         sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     }
+    // The column's stored bytes as text, unchanged (a NULL as empty text).
+    void bindColumnOf(int index, const Statement& row, int column)
+    {
+        const auto* text = sqlite3_column_text(row.get(), column);
+        sqlite3_bind_text(statement, index, text ? reinterpret_cast<const char*>(text) : "",
+                          sqlite3_column_bytes(row.get(), column), SQLITE_TRANSIENT);
+    }
     sqlite3_stmt* get() const { return statement; }
 
 private:

@@ -22,7 +22,30 @@ namespace {
 constexpr int kdfIterations = 64000;
 constexpr int keyBytes = 32;
 constexpr int saltBytes = 16;
-constexpr int busyWaitMilliseconds = 10000;
+int busyWaitMilliseconds = 10000;
+std::function<void()>& waitBegan()
+{
+    static std::function<void()> began;
+    return began;
+}
+
+// Waits in growing steps, as the engine's own timeout does, and says once that it waits.
+int waitWhileBusy(void*, int count)
+{
+    if (count == 0 && waitBegan())
+        waitBegan()();
+    const int step = count < 5 ? 1 << count : 25;
+    const int waited = count < 5 ? (1 << count) - 1 : 31 + (count - 5) * 25;
+    if (waited >= busyWaitMilliseconds)
+        return 0;
+    sqlite3_sleep(step);
+    return 1;
+}
+
+bool isBusy(int code)
+{
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
 
 // Deriving the key from the password is deliberately slow; it is done once per file
 // (per salt) and the raw key is kept for the next operation.
@@ -99,10 +122,11 @@ DictionaryConnection::OpenConnection(const QString& path, bool writable, QString
     }
     const QByteArray key = rawKeyFor(path, deployment::dictionaryPassword());
     sqlite3* db = nullptr;
-    // A file that can be written is opened so, even only to read it: an update cut short
-    // leaves a journal that the first read must roll back, which a read-only reader
-    // cannot, and the dictionary would read as no dictionary until the next update.
-    const bool canWrite = writable || QFileInfo(path).isWritable();
+    // A reader opens the file to write only when an update cut short has left a journal
+    // that the first read must roll back, which a read-only reader cannot; otherwise the
+    // file is never opened to write without need (the shipped copy above all).
+    const bool canWrite = writable || (QFileInfo::exists(path + QStringLiteral("-journal")) &&
+                                       QFileInfo(path).isWritable());
     const int flags = canWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     if (key.isEmpty() ||
         sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK ||
@@ -113,11 +137,11 @@ DictionaryConnection::OpenConnection(const QString& path, bool writable, QString
     }
     // Another program's read or write holds the file only briefly: wait for it rather than
     // take the file for unreadable or fail the update.
-    sqlite3_busy_timeout(db, busyWaitMilliseconds);
+    sqlite3_busy_handler(db, waitWhileBusy, nullptr);
     std::unique_ptr<DictionaryConnection> connection(new DictionaryConnection(db));
     // A wrong key or a file of another kind shows here, at the first read.
     if (!Statement(db, "SELECT count(*) FROM sqlite_master").step()) {
-        tell(problem, wrongDictionaryFileMessage);
+        tell(problem, connection->wasBusy() ? dictionaryBusyMessage : wrongDictionaryFileMessage);
         return nullptr;
     }
     if (!Statement(db, "SELECT Names, Key, link FROM numerology LIMIT 0").ok()) {
@@ -186,6 +210,26 @@ QString DictionaryConnection::lastError() const
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+bool DictionaryConnection::wasBusy() const
+{
+    return isBusy(sqlite3_extended_errcode(db));
+}
+
+QString DictionaryConnection::readProblem(const QString& path) const
+{
+    return wasBusy() ? dictionaryBusyMessage : damagedDictionaryMessage(path, lastError());
+}
+
+void setDictionaryBusyWait(int milliseconds)
+{
+    busyWaitMilliseconds = milliseconds;
+}
+
+void onDictionaryWait(std::function<void()> began)
+{
+    waitBegan() = std::move(began);
+}
+
 bool DictionaryConnection::appendRow(const DictionaryRow& row)
 {
     Statement insert(db, "INSERT INTO numerology (Names, Key, link) VALUES (?, ?, ?)");
@@ -250,7 +294,7 @@ std::optional<KeyList> dictionaryKeyList(const QString& path, QString* problem)
         return std::nullopt;
     auto keys = connection->keys();
     if (!keys) {
-        tell(problem, damagedDictionaryMessage(path, connection->lastError()));
+        tell(problem, connection->readProblem(path));
         return std::nullopt;
     }
     auto list = std::make_shared<const KeyList>(std::move(*keys));
@@ -299,7 +343,7 @@ bool streamMatchingKeys(const QString& path, SearchKind kind, const QString& sea
             found(key);
     }
     if (!rows.done()) {
-        tell(problem, damagedDictionaryMessage(path, connection->lastError()));
+        tell(problem, connection->readProblem(path));
         return false;
     }
     return true;

@@ -23,6 +23,9 @@ struct DictionaryRow {
 
 inline const QString wrongDictionaryFileMessage =
     QStringLiteral("This is the wrong file! Lookup online help");
+inline const QString dictionaryBusyMessage =
+    QStringLiteral("The dictionary is busy: another program is writing to it.\r"
+                   "Please try again in a moment.");
 // For the command line: a dictionary whose pages could not all be read.
 QString damagedDictionaryMessage(const QString& path, const QString& reason);
 
@@ -49,6 +52,10 @@ public:
     bool isIntact();
     // The database engine's words for the last failure.
     QString lastError() const;
+    // Whether the last failure was another program's lock, held longer than the wait.
+    bool wasBusy() const;
+    // Why the rows could not all be read, in words for the user: busy or damaged.
+    QString readProblem(const QString& path) const;
     // The open database, for the dictionary's own operations on it.
     sqlite3* handle() const { return db; }
 
@@ -59,6 +66,11 @@ private:
     }
     sqlite3* db;
 };
+
+// How long an operation waits for another program's write to end before it gives up as
+// busy, and what is done once as it begins to wait (the window shows a wait cursor).
+void setDictionaryBusyWait(int milliseconds);
+void onDictionaryWait(std::function<void()> began);
 
 // Every Key, in delivery order, as the file holds it now; nothing when it cannot be read.
 // Reading a large file is slow, so the list is kept while the file stays unchanged

@@ -2,8 +2,9 @@
 
 #include <QLineEdit>
 
-// Turns typed small letters a to z into capitals; pasted text and every other key,
-// accented letters included, pass unchanged.
+// Turns what is typed, by key or through an input method, as asTyped turns it: small
+// letters into capitals, Latin letters with marks into their base capitals. Pasted text
+// and every other key pass unchanged.
 class CapitalizingLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -11,4 +12,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 };

@@ -146,7 +146,8 @@ bool frmMain::ValidatePerson()
     if (!problem)
         return true;
     platform::messageBox().information(problem->message);
-    QWidget* focus[] = {nullptr, txtFirstName, txtLastName, cboDate, cboMonth, cboYear};
+    QWidget* focus[] = {nullptr,  txtFirstName, txtLastName,  cboDate,
+                        cboMonth, cboYear,      txtMiddleName};
     if (QWidget* target = focus[int(problem->focus)])
         target->setFocus();
     return false;

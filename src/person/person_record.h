@@ -19,7 +19,9 @@ struct PersonFields {
 };
 
 // Text as the name boxes turn it while it is typed: small letters a to z become
-// capitals, every other character stays.
+// capitals, and Latin letters with marks become their base capitals (É and é become E,
+// ß becomes SS, Ł becomes L, Æ becomes AE), so that every letter counts and a saved
+// reading can hold it. Every other character stays.
 QString asTyped(const QString& text);
 
 // The person accepted by the last Next, trimmed; what Save writes.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 
 namespace {
 
@@ -50,8 +51,27 @@ PersonFields parseSavedReading(QByteArrayView bytes)
     return person;
 }
 
+std::optional<QString> unsavedCharacter(const PersonFields& person)
+{
+    static const char* const names[fieldCount] = {"first name", "middle name", "last name",
+                                                  "month",      "day",         "year"};
+    PersonFields copy = person;
+    for (int i = 0; i < fieldCount; ++i)
+        for (const char32_t c : fieldAt(copy, i)->toUcs4()) {
+            const QString character = QString::fromUcs4(&c, 1);
+            const QByteArray ansi = toAnsi(character);
+            if (ansi.size() != 1 || encodeFieldBytes(ansi).isEmpty())
+                return QStringLiteral("The %1 holds \u201C%2\u201D, which a saved reading "
+                                      "cannot keep. Nothing was saved.")
+                    .arg(QLatin1String(names[i]), character);
+        }
+    return std::nullopt;
+}
+
 std::optional<QString> writeSavedReading(const QString& path, const PersonFields& person)
 {
+    if (const auto problem = unsavedCharacter(person))
+        return problem;
     return platform::replaceFileContents(path, savedReadingBytes(person));
 }
 

@@ -13,8 +13,12 @@ QByteArray savedReadingBytes(const PersonFields& person);
 // A field longer than a name box holds is cut to what the box would keep.
 PersonFields parseSavedReading(QByteArrayView bytes);
 
+// The first character the file cannot hold (beyond the code page, or above code 170),
+// named with its field, in words for the user; nothing when every one can be saved.
+std::optional<QString> unsavedCharacter(const PersonFields& person);
 // Written through a temporary file renamed over the target, so a failed write never
-// leaves a damaged file where a good one stood. Nothing when saved; else the reason.
+// leaves a damaged file where a good one stood. A person with a character the file
+// cannot hold is not written at all. Nothing when saved; else the reason.
 std::optional<QString> writeSavedReading(const QString& path, const PersonFields& person);
 // What Save tells the user when the file could not be written.
 QString saveFailedMessage(const QString& path, const QString& reason);

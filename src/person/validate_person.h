@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-enum class PersonField { None, FirstName, LastName, Day, Month, Year };
+enum class PersonField { None, FirstName, LastName, Day, Month, Year, MiddleName };
 
 struct PersonProblem {
     QString message;
@@ -13,5 +13,7 @@ struct PersonProblem {
 };
 
 // The entry window's checks in their order; the date checks use the list positions
-// (from 0) of the selected day and month, as the lists hold them.
+// (from 0) of the selected day and month, as the lists hold them. Last, a name must be
+// written in Latin letters: a letter of another script counts for no number and cannot
+// be saved.
 std::optional<PersonProblem> checkPerson(const PersonFields& fields, int dayIndex, int monthIndex);

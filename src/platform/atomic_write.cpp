@@ -1,5 +1,6 @@
 #include "platform/atomic_write.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -24,15 +25,19 @@ bool syncToDisk(QSaveFile& file)
 #endif
 }
 
-std::optional<QString> failed(QSaveFile& file, const QString& reason)
+QString inWords(const QString& reason)
 {
-    file.cancelWriting();
     return reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
 }
 
-} // namespace
+std::optional<QString> failed(QSaveFile& file, const QString& reason)
+{
+    file.cancelWriting();
+    return inWords(reason);
+}
 
-std::optional<QString> replaceFileContents(const QString& path, QByteArrayView bytes)
+// A symbolic link is followed: the file it points to is replaced and the link stays.
+std::optional<QString> replaceRegularFile(const QString& path, QByteArrayView bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -43,8 +48,35 @@ std::optional<QString> replaceFileContents(const QString& path, QByteArrayView b
     if (!syncToDisk(file))
         return failed(file, qt_error_string(errno));
     if (!file.commit())
-        return file.errorString();
+        return inWords(file.errorString());
     return std::nullopt;
+}
+
+// A device, a pipe or a socket takes the bytes as they come, as a shell's redirection
+// would give them; renaming a file over it would put a plain file in its place.
+std::optional<QString> writeInPlace(const QString& path, QByteArrayView bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return inWords(file.errorString());
+    if (file.write(bytes.data(), bytes.size()) != bytes.size())
+        return inWords(file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return inWords(file.errorString());
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> replaceFileContents(const QString& path, QByteArrayView bytes)
+{
+    const QFileInfo target(path);
+    if (target.isDir())
+        return QStringLiteral("It is a folder, not a file.");
+    if (target.exists() && !target.isFile())
+        return writeInPlace(path, bytes);
+    return replaceRegularFile(path, bytes);
 }
 
 } // namespace platform

@@ -159,6 +159,12 @@ void ReadingWindow::closeEvent(QCloseEvent* event)
     unloadWindow();
 }
 
+void ReadingWindow::done(int result)
+{
+    QDialog::done(result);
+    unloadWindow();
+}
+
 frmDisp::frmDisp()
     : ReadingWindow(QStringLiteral("frmDisp"), QStringLiteral("&Exit"))
 {

@@ -37,6 +37,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape ends the dialog without a close event; it must unload the text all the same.
+    void done(int result) override;
     virtual void unloadWindow() = 0;
 
 private:

@@ -2,6 +2,7 @@
 #include "support/program_run.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -279,6 +280,114 @@ private slots:
             "Your Maturity Number is dependent on your LifePath Number"));
     }
 
+    // Typed names lose their marks, so every letter counts as its base letter does.
+    void lettersWithMarksCountAsTheirBaseLetters()
+    {
+        const QStringList rest{"--last", "m\u00fcller", "--day",    "1",       "--month",  "May",
+                               "--year", "1980",        "--number", "destiny", "--format", "json"};
+        const Run marked = run(QStringList{"--first", "\u00e9lodie"} + rest);
+        const Run plain = run(QStringList{"--first", "ELODIE", "--last", "MULLER"} + rest.mid(2));
+        QCOMPARE(marked.status, 0);
+        QCOMPARE(QJsonDocument::fromJson(marked.out)["state"]["DestinyTotal"].toInt(),
+                 QJsonDocument::fromJson(plain.out)["state"]["DestinyTotal"].toInt());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("elodie.num");
+        QCOMPARE(run(QStringList{"--first", "\u00e9lodie", "--save", path} + rest.mid(0, 8)).status,
+                 0);
+        const Run opened = run({"--open", path, "--number", "destiny", "--format", "json"});
+        QCOMPARE(opened.out, plain.out);
+    }
+
+    void aPastedNameTheFileCannotHoldIsNotSaved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("elodie.num");
+        const Run result =
+            run(john() + QStringList{"--pasted", "--first", "\u00c9lodie", "--save", path});
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.endsWith("The first name holds \u201C\u00c9\u201D, which a saved "
+                                     "reading cannot keep. Nothing was saved."),
+                 qPrintable(result.err));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void outputGoesWhereAShellWouldPutIt_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("dash") << "-";
+        QTest::newRow("/dev/stdout, a pipe") << "/dev/stdout";
+    }
+    void outputGoesWhereAShellWouldPutIt()
+    {
+        QFETCH(QString, output);
+        const Run result = run(john() + QStringList{"--number", "life-path", "--output", output});
+        QCOMPARE(result.status, 0);
+        QVERIFY(result.out.startsWith("Your LifePath Number is: 5"));
+        QVERIFY(!QFile::exists("-"));
+    }
+
+    void theOutputNeverReplacesTheSavedReadingItReads()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("john.num");
+        QCOMPARE(run(john() + QStringList{"--save", path}).status, 0);
+        const QByteArray saved = readAll(path);
+        QVERIFY(QFile::link(path, dir.filePath("link.num")));
+        for (const QString& output : {path, dir.filePath("link.num"), dir.filePath("./john.num")}) {
+            const Run result = run({"--open", path, "--output", output});
+            QCOMPARE(result.status, 2);
+            QCOMPARE(result.err,
+                     "The output would replace the saved reading it comes from: " + path);
+        }
+        QCOMPARE(readAll(path), saved);
+    }
+
+    // Output lost to a full disk is a failure, whichever way the program ends.
+    void standardOutputThatCannotBeWrittenFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("a reading") << john() + QStringList{"--number", "life-path"};
+        QTest::newRow("a forecast") << john() + QStringList{"--forecast", "2027-01-01..2027-12-31"};
+        QTest::newRow("help") << QStringList{"--help"};
+    }
+    void standardOutputThatCannotBeWrittenFails()
+    {
+        QFETCH(QStringList, arguments);
+        const Run result = Run::of("sh", QStringList{"-c", "exec \"$0\" \"$@\" > /dev/full",
+                                                     qEnvironmentVariable("ZORVANE_READING_BIN")} +
+                                             arguments);
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.startsWith("zorvane-reading: standard output could not be written"),
+                 qPrintable(result.err));
+    }
+
+    // A name from a file cannot steer the terminal it is read on; a pipe gets it as it is.
+    void controlCharactersFromAFileAreEscapedOnATerminal()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("odd.num");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // "\x1b]0;X\x07AB": a terminal title sequence, then AB; every byte raised by 85.
+        file.write("\x70\xB2\x85\x90\xAD\x5C\x96\x97\r\n\r\n\xA1\x9A\x9A\r\n"
+                   "\xA2\xB6\xCE\r\n\x8A\r\n\x86\x8E\x8D\x85\r\n");
+        file.close();
+        const QStringList arguments{"--open", path}; // the header names the person
+        const Run piped = run(arguments);
+        QCOMPARE(piped.status, 0);
+        const QString bin = qEnvironmentVariable("ZORVANE_READING_BIN");
+        QStringList quoted;
+        for (const QString& word : QStringList{bin} + arguments)
+            quoted << "'" + word + "'";
+        const Run terminal = Run::of("script", {"-qec", quoted.join(' '), "/dev/null"});
+        QCOMPARE(terminal.status, 0);
+        QVERIFY(!terminal.out.contains('\x1b'));
+        QVERIFY(!terminal.out.contains('\x07'));
+        QVERIFY(piped.out.contains("Name: \x1b]0;X\x07"
+                                   "AB  LEE"));
+        QVERIFY2(terminal.out.contains("Name: \\x1b]0;X\\x07AB  LEE"), terminal.out.left(200));
+    }
+
     void pastedNamesKeepSmallLetters()
     {
         const QStringList destiny{"--number", "destiny", "--format", "json"};
@@ -321,6 +430,20 @@ private slots:
         QTest::newRow("day not in the list") << john("32") << "Please Specify Your Birth Date";
         QTest::newRow("month in small letters")
             << john("29", "november") << "Please Specify Your Birth Month";
+        QTest::newRow("today with trailing junk")
+            << john() + QStringList{"--today", "2020-01-01xyz"}
+            << "Please give today's date as YYYY-MM-DD.";
+        QTest::newRow("save into a folder")
+            << john() + QStringList{"--save", "somewhere/"}
+            << "Please give --save the name of a file, not a folder: \"somewhere/\"";
+        QTest::newRow("save without a name")
+            << john() + QStringList{"--save", ""}
+            << "Please give --save the name of a file, not a folder: \"\"";
+        QTest::newRow("a Chinese first name")
+            << QStringList{"--first", "\u674e",  "--last", "li",     "--day",
+                           "1",       "--month", "May",    "--year", "1980"}
+            << "The first name holds the letter \u201C\u674e\u201D, which is not a Latin "
+               "letter.\nPlease write the name in Latin letters (A to Z).";
     }
     void badInputGetsTheWindowsMessage()
     {
@@ -548,6 +671,8 @@ private slots:
                                   << "The forecast's range ends before it begins.";
         QTest::newRow("not a date") << QStringList{"--forecast", "2027-02-30"}
                                     << "Please give the forecast's dates as YYYY-MM-DD.";
+        QTest::newRow("trailing junk") << QStringList{"--forecast", "2027-01-01xyz"}
+                                       << "Please give the forecast's dates as YYYY-MM-DD.";
         QTest::newRow("three ends")
             << QStringList{"--forecast", "2027-01-01..2027-01-02..2027-01-03"}
             << "Please give the forecast's dates as YYYY-MM-DD.";

@@ -1,11 +1,16 @@
+#include "dictionary/statement.h"
 #include "dictionary/update_merge.h"
 #include "platform/settings.h"
 #include "support/dictionary_fixture.h"
+#include "support/read_only_folder.h"
 #include "support/test_environment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -106,14 +111,24 @@ private slots:
     void whatIsNoUpdateAddsNothing_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("not a dictionary") << "plain";
-        QTest::newRow("another password") << "password";
-        QTest::newRow("no table") << "table";
-        QTest::newRow("missing") << "missing";
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("not a dictionary") << "plain"
+                                          << "is not a dictionary file";
+        QTest::newRow("another password") << "password"
+                                          << "or is locked with another password";
+        QTest::newRow("no table") << "table"
+                                  << "has no table numerology";
+        QTest::newRow("missing") << "missing"
+                                 << "There is no file ";
+        QTest::newRow("no rows") << "empty"
+                                 << "holds no terms";
+        QTest::newRow("damaged part-way: nothing of it is kept") << "damaged"
+                                                                 << "is damaged";
     }
     void whatIsNoUpdateAddsNothing()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, cause);
         if (kind == "plain") {
             QFile file(update);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -126,11 +141,92 @@ private slots:
             QVERIFY(makeRows(update, {row("One")}));
             QVERIFY(DictionaryConnection::OpenConnection(update, true)
                         ->exec("ALTER TABLE numerology RENAME TO other"));
+        } else if (kind == "empty") {
+            QVERIFY(makeRows(update, {}));
+        } else if (kind == "damaged") {
+            Rows rows;
+            for (int i = 0; i < 60; ++i)
+                rows.append({"numerology", QString("Term %1").arg(i), QString(3000, 'x')});
+            QVERIFY(makeRows(update, rows));
+            QVERIFY(damagePartWay(update));
         } else {
             QFile::remove(update);
         }
-        QCOMPARE(int(mergeUpdate(update, dictionary).outcome), int(UpdateResult::NothingToUpdate));
-        QCOMPARE(stored(dictionary).size(), 2);
+        const UpdateResult result = mergeUpdate(update, dictionary);
+        QCOMPARE(int(result.outcome), int(UpdateResult::NothingToUpdate));
+        QCOMPARE(result.added, 0);
+        QVERIFY2(result.problem.contains(cause), qPrintable(result.problem));
+        QCOMPARE(dictionaryKeys(dictionary), (QStringList{"Abc", "Life Path"}));
+    }
+
+    // Keys that are not valid UTF-8 read alike as text; their bytes tell them apart.
+    void keysAreComparedAsStoredBytes()
+    {
+        QVERIFY(makeRows(update, {}));
+        QVERIFY(DictionaryConnection::OpenConnection(update, true)
+                    ->exec("INSERT INTO numerology VALUES "
+                           "('numerology', CAST(X'41FF' AS TEXT), 'qrc:/1'),"
+                           "('numerology', CAST(X'41FE' AS TEXT), 'qrc:/2'),"
+                           "('numerology', X'416263', 'qrc:/3')"));
+        const UpdateResult first = mergeUpdate(update, dictionary);
+        QCOMPARE(first.added, 2); // the third is "Abc", as bytes
+        QCOMPARE(first.skipped, 1);
+        const UpdateResult again = mergeUpdate(update, dictionary);
+        QCOMPARE(again.added, 0);
+        QCOMPARE(again.skipped, 3);
+        const auto db = DictionaryConnection::OpenConnection(dictionary);
+        dictionary::Statement keys(db->handle(),
+                                   "SELECT group_concat(hex(Key), ',') FROM numerology");
+        QVERIFY(keys.step());
+        QCOMPARE(dictionary::columnText(keys.get(), 0),
+                 QStringLiteral("416263,4C6966652050617468,41FF,41FE"));
+    }
+
+    // Another program's write held past the wait: said as busy, nothing written.
+    void aDictionaryHeldByAnotherProgramIsBusy()
+    {
+        QVERIFY(makeRows(update, {row("One")}));
+        setDictionaryBusyWait(100);
+        int waits = 0;
+        onDictionaryWait([&waits] { ++waits; });
+        std::promise<void> locked, release;
+        std::thread holder([&] {
+            const auto other = DictionaryConnection::OpenConnection(dictionary, true);
+            other->exec("BEGIN EXCLUSIVE");
+            locked.set_value();
+            release.get_future().wait();
+            other->exec("ROLLBACK");
+        });
+        locked.get_future().wait();
+        const UpdateResult result = mergeUpdate(update, dictionary);
+        QString problem;
+        const auto keys = dictionaryKeyList(dictionary, &problem);
+        release.set_value();
+        holder.join();
+        setDictionaryBusyWait(10000);
+        onDictionaryWait({});
+        QCOMPARE(int(result.outcome), int(UpdateResult::NotWritten));
+        QCOMPARE(result.problem, dictionaryBusyMessage);
+        QVERIFY(!keys);
+        QCOMPARE(problem, dictionaryBusyMessage);
+        QCOMPARE(waits, 2);
+        QCOMPARE(mergeUpdate(update, dictionary).added, 1);
+    }
+
+    // A dictionary that cannot be written is named, in words.
+    void aReadOnlyDictionaryIsNamed()
+    {
+        QVERIFY(makeRows(update, {row("One")}));
+        UpdateResult result{UpdateResult::Updated};
+        {
+            ReadOnlyFolder file(dictionary);
+            if (!file.isLocked())
+                QSKIP("this file system cannot lock the file");
+            result = mergeUpdate(update, dictionary);
+        }
+        QCOMPARE(int(result.outcome), int(UpdateResult::NotWritten));
+        QCOMPARE(result.problem, "The dictionary file " + QDir::toNativeSeparators(dictionary) +
+                                     " cannot be written: it is read-only.");
     }
 
     // A second update finds the first one's rows already there.

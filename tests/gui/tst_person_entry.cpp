@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,8 +86,13 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("john") << "john"
                               << "JOHN";
-        QTest::newRow("accented stays") << "\u00e9"
-                                        << "\u00e9";
+        QTest::newRow("letters with marks become their base capitals")
+            << "\u00e9lodie m\u00dcller \u00c9"
+            << "ELODIE MULLER E";
+        QTest::newRow("sharp s, stroke, ligature") << "stra\u00dfe \u0142\u00e6"
+                                                   << "STRASSE LAE";
+        QTest::newRow("another script stays") << "\u03b4\u4e2d"
+                                              << "\u03b4\u4e2d";
         QTest::newRow("digits, blanks, punctuation") << "o'neil 2-b"
                                                      << "O'NEIL 2-B";
     }
@@ -99,6 +105,16 @@ private slots:
             typeText(box, typed);
             QCOMPARE(box->text(), shown);
         }
+    }
+
+    // A compose key or dead key delivers the letter through the input method.
+    void composedLettersAreFoldedToo()
+    {
+        frmMain* form = openEntry();
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("\u00e9"));
+        QCoreApplication::sendEvent(form->txtLastName, &composed);
+        QCOMPARE(form->txtLastName->text(), QStringLiteral("E"));
     }
 
     void pastedTextKeepsSmallLetters()
@@ -142,6 +158,12 @@ private slots:
                                   << "SMITH" << 30 << 3 << 100
                                   << "Please Enter Correct Date Or Month !"
                                   << "cmdNext";
+        QTest::newRow("a Greek last name")
+            << "JOHN"
+            << "\u0394\u0397\u039c\u039f\u03a3" << 0 << 0 << 0
+            << "The last name holds the letter \u201C\u0394\u201D, which is not a Latin "
+               "letter.\rPlease write the name in Latin letters (A to Z)."
+            << "txtLastName";
     }
     void nextReportsTheFirstProblem()
     {

@@ -3,6 +3,7 @@
 #include "support/read_only_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,9 +35,9 @@ private slots:
         QTest::addColumn<PersonFields>("person");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("JOHN SMITH, empty middle name") << john << johnBytes;
-        QTest::newRow("sharp s and e acute dropped")
-            << PersonFields{"JOS\u00c9", "", "STRA\u00dfE", "May", "5", "1980"}
-            << QByteArray("\x9F\xA4\xA8\r\n\r\n\xA8\xA9\xA7\x96\x9A\r\n\xA2\xB6\xCE\r\n\x8A\r\n"
+        QTest::newRow("code page letters up to code 170")
+            << PersonFields{"\u0160\u00aa", "", "LEE", "May", "5", "1980"}
+            << QByteArray("\xDF\xFF\r\n\r\n\xA1\x9A\x9A\r\n\xA2\xB6\xCE\r\n\x8A\r\n"
                           "\x86\x8E\x8D\x85\r\n");
         QTest::newRow("blank-only first name stored as empty")
             << PersonFields{"  ", "", "LEE", "May", "5", "1980"}.trimmed()
@@ -51,10 +52,43 @@ private slots:
         const QString path = dir.filePath("person.num");
         QCOMPARE(writeSavedReading(path, person), std::nullopt);
         QCOMPARE(readAll(path), bytes);
-        PersonFields expected = person;
-        expected.firstName.remove(QChar(0xC9));
-        expected.lastName.remove(QChar(0xDF));
-        QCOMPARE(readSavedReading(path), std::optional<PersonFields>(expected));
+        QCOMPARE(readSavedReading(path), std::optional<PersonFields>(person));
+    }
+
+    // A character the file cannot hold would be dropped without a word: the save says
+    // which and writes nothing, and an old file stays as it was.
+    void refusesWhatTheFileCannotHold_data()
+    {
+        QTest::addColumn<PersonFields>("person");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("e acute, above code 170")
+            << PersonFields{"\u00c9LODIE", "", "LEE", "May", "5", "1980"}
+            << "The first name holds \u201C\u00c9\u201D, which a saved reading cannot keep. "
+               "Nothing was saved.";
+        QTest::newRow("u diaeresis") << PersonFields{"ANN", "", "M\u00dcLLER", "May", "5", "1980"}
+                                     << "The last name holds \u201C\u00dc\u201D, which a saved "
+                                        "reading cannot keep. Nothing was saved.";
+        QTest::newRow("Greek, beyond the code page")
+            << PersonFields{"ANN", "\u0394", "LEE", "May", "5", "1980"}
+            << "The middle name holds \u201C\u0394\u201D, which a saved reading cannot keep. "
+               "Nothing was saved.";
+        QTest::newRow("beyond the basic plane")
+            << PersonFields{"\U00020000", "", "LEE", "May", "5", "1980"}
+            << "The first name holds \u201C\U00020000\u201D, which a saved reading cannot "
+               "keep. Nothing was saved.";
+    }
+    void refusesWhatTheFileCannotHold()
+    {
+        QFETCH(PersonFields, person);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("person.num");
+        QCOMPARE(writeSavedReading(path, john), std::nullopt);
+        QCOMPARE(writeSavedReading(path, person), std::optional<QString>(problem));
+        QCOMPARE(readAll(path), johnBytes);
+        QCOMPARE(writeSavedReading(dir.filePath("new.num"), person),
+                 std::optional<QString>(problem));
+        QVERIFY(!QFileInfo::exists(dir.filePath("new.num")));
     }
 
     void readsUpToSixLines_data()

@@ -57,6 +57,23 @@ private slots:
                                   << none;
         QTest::newRow("30 April") << person("J", "S", "30", "April", "2000") << 29 << 3 << QString()
                                   << none;
+        const auto notLatin = [](const char* field, const QString& letter) {
+            return QStringLiteral("The %1 holds the letter \u201C%2\u201D, which is not a Latin "
+                                  "letter.\rPlease write the name in Latin letters (A to Z).")
+                .arg(QLatin1String(field), letter);
+        };
+        QTest::newRow("Greek first name")
+            << person("\u0395\u039b\u0395\u039d\u0397", "S", "1", "January", "1900") << 0 << 0
+            << notLatin("first name", "\u0395") << int(PersonField::FirstName);
+        QTest::newRow("Chinese middle name")
+            << PersonFields{"J", "\u4e2d\u6587", "S", "January", "1", "1900"} << 0 << 0
+            << notLatin("middle name", "\u4e2d") << int(PersonField::MiddleName);
+        QTest::newRow("a letter beyond the basic plane")
+            << person("J", "S\U00020000", "1", "January", "1900") << 0 << 0
+            << notLatin("last name", "\U00020000") << int(PersonField::LastName);
+        QTest::newRow("Latin letters with marks, digits and signs pass")
+            << person("\u00c9LODIE", "O'NEIL-2 \u0141", "1", "January", "1900") << 0 << 0
+            << QString() << none;
     }
     void checksInOrder()
     {
@@ -71,6 +88,30 @@ private slots:
             QCOMPARE(problem->message, message);
             QCOMPARE(int(problem->focus), focus);
         }
+    }
+
+    void typedTextFoldsLatinLetters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("small letters") << "john o'neil-2"
+                                       << "JOHN O'NEIL-2";
+        QTest::newRow("acute, diaeresis, cedilla, tilde, ring")
+            << "\u00e9\u00c9\u00fc\u00e7\u00f1\u00e5"
+            << "EEUCNA";
+        QTest::newRow("letters without a decomposition")
+            << "\u00df\u1e9e\u0141\u0142\u00c6\u00e6\u00d8\u0152\u00de\u0111\u0131"
+            << "SSSSLLAEAEOOETHDI";
+        QTest::newRow("code page letters") << "\u0160\u017d\u0178\u00aa"
+                                           << "SZYA";
+        QTest::newRow("other scripts and signs stay") << "\u03b1\u0416\u4e2d\u00d7 \u00bd"
+                                                      << "\u03b1\u0416\u4e2d\u00d7 \u00bd";
+    }
+    void typedTextFoldsLatinLetters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(asTyped(typed), kept);
     }
 
     void trimmedRecordDropsBlanks()
