@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,6 +193,13 @@ private slots:
         const Run help = run({"--help"});
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("a line feed as \\n"));
+        // On a terminal no key can steer it: other control characters are written as \xHH.
+        QVERIFY(makeDictionary(path, {{"bell\x07 \x1b[2J", "qrc:/a"}, {"two\nlines", "qrc:/b"}}));
+        const ProgramRun terminal = ProgramRun::of(
+            "script", {"-qec", "'" + qEnvironmentVariable("ZORVANE_DICT_BIN") + "' list '" + path + "'",
+                       "/dev/null"});
+        QCOMPARE(terminal.status, 0);
+        QCOMPARE(terminal.out, QByteArray("bell\\x07 \\x1b[2J\r\ntwo\\nlines\r\n"));
     }
 
     // The update on the command line; a kill midway leaves the dictionary as it was.
@@ -217,9 +225,109 @@ private slots:
         QCOMPARE(updated.status, 0);
         QCOMPARE(updated.out, QStringLiteral("20000 terms added, 1 already in the dictionary.\n"));
         QCOMPARE(run({"list", path}).out.count('\n'), 20001);
-        const Run nothing = run({"update", dir.filePath("missing.dll"), path});
+    }
+
+    // The window says only that there is nothing to update; the command line says why.
+    void nothingToUpdateNamesItsCause_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing") << "missing"
+                                 << "There is no file %1.";
+        QTest::newRow("not a dictionary")
+            << "plain"
+            << "%1 is not a dictionary file, or is locked with another password.";
+        QTest::newRow("no rows") << "empty"
+                                 << "%1 holds no terms.";
+        QTest::newRow("damaged part-way") << "damaged"
+                                          << "%1 is damaged: ";
+    }
+    void nothingToUpdateNamesItsCause()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, cause);
+        const QString path = dir.filePath("installed.dll");
+        const QString update = dir.filePath("update.dll");
+        QVERIFY(makeDictionary(path, {{"Abc", "qrc:/a"}}));
+        QFile::remove(update);
+        if (kind == "plain")
+            write("update.dll", "Key\tpage\n");
+        if (kind == "empty")
+            QVERIFY(makeDictionary(update, {}));
+        if (kind == "damaged") {
+            QList<std::pair<QString, QString>> rows;
+            for (int i = 0; i < 60; ++i)
+                rows.append({QStringLiteral("Term %1").arg(i), QString(3000, 'x')});
+            QVERIFY(makeDictionary(update, rows));
+            QVERIFY(damagePartWay(update));
+        }
+        const Run nothing = run({"update", update, path});
         QCOMPARE(nothing.status, 2);
-        QCOMPARE(nothing.err, QStringLiteral("There is nothing to Update"));
+        QVERIFY(nothing.out.isEmpty());
+        QVERIFY2(nothing.err.startsWith("There is nothing to Update\n" +
+                                        cause.arg(QDir::toNativeSeparators(update))),
+                 qPrintable(nothing.err));
+        QCOMPARE(run({"list", path}).out, QStringLiteral("Abc\n"));
+    }
+
+    // A build that fails leaves the old dictionary as it was and nothing beside it; one
+    // that works replaces it through a link, and the link stays.
+    void buildReplacesTheOldFileWholeOrNotAtAll()
+    {
+        QTemporaryDir out;
+        const QString path = out.filePath("numerology.dll");
+        QVERIFY(makeDictionary(path, {{"Old", "qrc:/o"}}));
+        const QByteArray old = readAll(path);
+        write("broken.tsv", "Key\tpage\nAbc\tabc.html\nNo page\tnone.html\n");
+        const Run broken = run({"build", dir.filePath("broken.tsv"), dir.filePath("pages"), path});
+        QCOMPARE(broken.status, 2);
+        QVERIFY(broken.err.endsWith(":3: no page for this term"));
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"numerology.dll"});
+
+        QVERIFY(QFile::link(path, out.filePath("link.dll")));
+        QCOMPARE(run({"build", dir.filePath("terms.tsv"), dir.filePath("pages"),
+                      out.filePath("link.dll")})
+                     .status,
+                 0);
+        QVERIFY(QFileInfo(out.filePath("link.dll")).isSymLink());
+        QCOMPARE(run({"list", path}).out, QStringLiteral("Abc\nLife Path\nxabc\n"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"link.dll", "numerology.dll"}));
+    }
+
+    // Without a dictionary argument, list and search read the program's own, as update does.
+    void listAndSearchReadTheProgramsOwnDictionary()
+    {
+        const QString own = qEnvironmentVariable("ZORVANE_DICTIONARY");
+        const Run listed = run({"list"});
+        QCOMPARE(listed.status, 0);
+        QVERIFY(listed.out.count('\n') > 100);
+        QCOMPARE(listed.out, run({"list", own}).out);
+        const Run found = run({"search", "--substring", "path"});
+        QCOMPARE(found.status, 0);
+        QVERIFY(!found.out.isEmpty());
+        QCOMPARE(found.out, run({"search", "--substring", "path", own}).out);
+    }
+
+    void standardOutputThatCannotBeWrittenFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("list") << QStringList{"list"};
+        QTest::newRow("search") << QStringList{"search", "--prefix", "a"};
+        QTest::newRow("help") << QStringList{"--help"};
+    }
+    void standardOutputThatCannotBeWrittenFails()
+    {
+        QFETCH(QStringList, arguments);
+        const ProgramRun result = ProgramRun::of(
+            "sh", QStringList{"-c", "exec \"$0\" \"$@\" > /dev/full",
+                              qEnvironmentVariable("ZORVANE_DICT_BIN")} +
+                      arguments);
+        QCOMPARE(result.status, 2);
+        QVERIFY2(result.err.startsWith("zorvane-dict: standard output could not be written"),
+                 qPrintable(result.err));
     }
 
     // The database shell and this program open each other's files with the password alone.
