@@ -1,5 +1,7 @@
 #include "dictionary/location.h"
 #include "support/dictionary_fixture.h"
+#include "support/full_disk.h"
+#include "support/read_only_folder.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -67,15 +69,63 @@ private slots:
         QCOMPARE(dictionaryKeys(places.own), QStringList{"Own"});
     }
 
-    // The user's data folder cannot be made (a file stands in its way): the shipped
-    // file is still read.
-    void withoutAPlaceForACopyTheShippedFileIsRead()
+    // No copy can be made: the shipped file is still read, never written, and an update
+    // is told where and why the copy failed.
+    void withoutAPlaceForACopyTheShippedFileIsOnlyRead_data()
     {
-        QFile blocker(dir.filePath("home/data"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the data folder is a file") << "file"
+                                                   << "Not a directory";
+        QTest::newRow("the data folder is a dangling link") << "dangling"
+                                                            << "File exists";
+        QTest::newRow("the data folder cannot be written") << "locked" << QString();
+        QTest::newRow("the disk is full") << "full"
+                                          << "No space left on device";
+    }
+    void withoutAPlaceForACopyTheShippedFileIsOnlyRead()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
+        const QString folder = QFileInfo(places.own).path();
+        std::optional<ReadOnlyFolder> locked;
+        std::optional<FullDisk> disk;
+        if (obstacle == "file") {
+            QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else if (obstacle == "dangling") {
+            QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+            QVERIFY(QFile::link(dir.filePath("nowhere"), folder));
+        } else if (obstacle == "locked") {
+            QVERIFY(QDir().mkpath(folder));
+            locked.emplace(folder);
+            if (!locked->isLocked())
+                QSKIP("this file system cannot lock the folder");
+        } else {
+            disk.emplace("filler", QByteArray());
+            if (!disk->isFull())
+                QSKIP("mounting a small file system needs root");
+            places.own = disk->filePath("zorvane/numerology.dll");
+        }
+        const QByteArray shipped = bytesOf(places.shipped);
         QCOMPARE(dictionaryPathIn(places), places.shipped);
+        QCOMPARE(dictionaryKeys(places.shipped), QStringList{"Shipped"});
+        QString problem;
+        QCOMPARE(dictionaryToUpdateIn(places, &problem), std::nullopt);
+        const QString where = QDir::toNativeSeparators(QFileInfo(places.own).path());
+        QVERIFY2(problem.startsWith("No copy of the dictionary could be made in " + where + ":\r"),
+                 qPrintable(problem));
+        QVERIFY2(problem.contains(reason) && !problem.endsWith('\r'), qPrintable(problem));
+        QCOMPARE(bytesOf(places.shipped), shipped);
         QVERIFY(!QFileInfo::exists(places.own));
+    }
+
+    void anUpdateGoesIntoTheUsersCopy()
+    {
+        QString problem;
+        QCOMPARE(dictionaryToUpdateIn(places, &problem), std::optional<QString>(places.own));
+        QVERIFY(problem.isEmpty());
     }
 
     void withNoDictionaryAnywhereThePathIsBesideTheProgram()

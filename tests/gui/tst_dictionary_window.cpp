@@ -9,6 +9,7 @@
 #include "shell/frm_at_first.h"
 #include "support/dictionary_fixture.h"
 #include "support/gui_helpers.h"
+#include "support/read_only_folder.h"
 #include "support/test_environment.h"
 
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QUrlQuery>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -191,6 +194,85 @@ private slots:
         type(panel, "zodiac");
         QTest::mouseClick(panel->cmdSearch, Qt::LeftButton);
         QCOMPARE(listed(panel), QStringList{"Zodiac Number"});
+    }
+
+    // An update that cannot go in changes nothing and says so: a damaged update file as
+    // nothing to update, a dictionary that cannot be written by its name, in words.
+    void updateThatCannotGoInSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("update file damaged part-way") << "damaged";
+        QTest::newRow("dictionary read-only") << "read-only";
+    }
+    void updateThatCannotGoInSaysWhy()
+    {
+        QFETCH(QString, fault);
+        open();
+        QTemporaryDir dir;
+        const QString update = dir.filePath("update.dll");
+        QList<std::pair<QString, QString>> terms{{"Zodiac Number", "qrc:/z"}};
+        for (int i = 0; fault == "damaged" && i < 60; ++i)
+            terms.append({QStringLiteral("Term %1").arg(i), QString(3000, 'x')});
+        QVERIFY(makeDictionary(update, terms));
+        std::optional<ReadOnlyFolder> locked;
+        ShownMessage expected{ShownMessage::Information, "There is nothing to Update"};
+        if (fault == "damaged") {
+            QVERIFY(damagePartWay(update));
+        } else {
+            locked.emplace(dictionaryPath());
+            if (!locked->isLocked())
+                QSKIP("this file system cannot lock the file");
+            expected = {ShownMessage::Critical,
+                        "The dictionary file " + QDir::toNativeSeparators(dictionaryPath()) +
+                            " cannot be written: it is read-only."};
+        }
+        env->files.nextFiles = {update};
+        child<QAction>(MDI::loaded(), "mnuUpdate")->trigger();
+        QCOMPARE(env->messages.shown, QList<ShownMessage>{expected});
+        locked.reset();
+        QCOMPARE(dictionaryKeys(dictionaryPath()), allKeys());
+    }
+
+    // Another program holds the dictionary past the wait: a wait cursor while it waits,
+    // then word that it is busy rather than that the term is missing.
+    void aBusyDictionaryShowsAWaitCursorAndSaysSo()
+    {
+        KeywordPanel* panel = open();
+        setDictionaryBusyWait(200);
+        std::promise<void> locked, release;
+        std::thread holder([&] {
+            // It writes (so the list kept from the last read is out of date), then holds on.
+            const auto other = DictionaryConnection::OpenConnection(dictionaryPath(), true);
+            other->appendRow({"numerology", "Added Meanwhile", "qrc:/m"});
+            other->exec("BEGIN EXCLUSIVE");
+            locked.set_value();
+            release.get_future().wait();
+            other->exec("ROLLBACK");
+        });
+        locked.get_future().wait();
+        QVERIFY(!QGuiApplication::overrideCursor());
+        type(panel, "abc");
+        QTest::mouseClick(panel->cmdSearch, Qt::LeftButton);
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        const Qt::CursorShape shape = cursor ? cursor->shape() : Qt::ArrowCursor;
+        release.set_value();
+        holder.join();
+        setDictionaryBusyWait(10000);
+        QCOMPARE(shape, Qt::WaitCursor);
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(env->messages.shown,
+                 (QList<ShownMessage>{{ShownMessage::Information, dictionaryBusyMessage}}));
+    }
+
+    void theSearchCaptionIsShownWhole()
+    {
+        KeywordPanel* panel = open();
+        QLabel* label = child<QLabel>(panel, "Label1");
+        QCOMPARE(label->text(), QStringLiteral("Type in the Key&word to find:"));
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QVERIFY(label->height() >= label->sizeHint().height());
+        QVERIFY(label->geometry().right() < panel->width());
+        QVERIFY(label->geometry().bottom() < panel->txtKey->y());
     }
 
     void updateCancelledDoesNothing()
