@@ -78,7 +78,7 @@ FUZZ_BUILD    := build-fuzz
 FUZZ_SECONDS  ?= 180
 FUZZ_PACKAGES := $(PACKAGES) clang libclang-rt-14-dev
 FUZZ_TARGETS  := fuzz_saved_reading fuzz_decode_field fuzz_web_addresses fuzz_rtf_html \
-                 fuzz_dictionary_open
+                 fuzz_dictionary_open fuzz_update_merge
 # A dictionary with a salt not seen before costs a slow key derivation: far below this.
 FUZZ_FLAGS     = -max_total_time=$(FUZZ_SECONDS) -timeout=30 -rss_limit_mb=2048 -print_final_stats=1
 

@@ -286,6 +286,21 @@ private slots:
             QVERIFY(failure.text.endsWith("No space left on device"));
     }
 
+    // A pasted name keeps its marks; the file cannot hold them, so the save says so and
+    // writes nothing instead of dropping the letter.
+    void aNameTheFileCannotHoldIsNotSaved()
+    {
+        openReadingsForJohn(QStringLiteral("REN\u00c9E"));
+        const QString path = dir->filePath("john.num");
+        saveFrom("cmdBirthDay", path);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(env->messages.shown,
+                 (QList<ShownMessage>{
+                     {ShownMessage::Critical,
+                      saveFailedMessage(path, "The middle name holds \u201C\u00c9\u201D, which a "
+                                              "saved reading cannot keep. Nothing was saved.")}}));
+    }
+
     void documentWindowSavesTheSameLines()
     {
         openReadings();

@@ -101,9 +101,10 @@ private slots:
         else
             QVERIFY2(result && result->contains(problem), qPrintable(result.value_or("written")));
         QCOMPARE(kindOf(path), mode_t(S_IFCHR));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                            QDir::NoDotAndDotDot),
-                 QStringList{"device"});
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"device"});
     }
 
     void aFolderIsRefused()
