@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int badInput = 2;
-
 const QString usageText = QStringLiteral(
     "usage: zorvane-dict build TERMS.tsv PAGES_DIR OUT.dll\n"
     "       zorvane-dict list [FILE]\n"
@@ -34,12 +32,6 @@ const QString usageText = QStringLiteral(
     "some before it stops with status 2.\n"
     "update adds the terms of UPDATE_FILE that DICTIONARY (by default the program's own)\n"
     "lacks, and says how many it added and skipped.");
-
-int fail(QString message)
-{
-    QTextStream(stderr) << message.replace(QLatin1Char('\r'), QLatin1Char('\n')) << Qt::endl;
-    return badInput;
-}
 
 int usage()
 {

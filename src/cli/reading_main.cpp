@@ -21,14 +21,6 @@
 
 namespace {
 
-constexpr int badInput = 2;
-
-int fail(QString message)
-{
-    QTextStream(stderr) << message.replace(QLatin1Char('\r'), QLatin1Char('\n')) << Qt::endl;
-    return badInput;
-}
-
 // A list text the window's list does not hold cannot be picked there: it counts as none.
 QString listed(const QString& text, const QStringList& list)
 {

@@ -1,5 +1,7 @@
 #include "cli/standard_output.h"
 
+#include <QTextStream>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,10 +28,16 @@ void closeStandardOutput()
     const int error = flushError ? flushError : errno;
     std::fprintf(stderr, "%s: standard output could not be written%s%s\n", program,
                  error ? ": " : "", error ? std::strerror(error) : "");
-    std::_Exit(2);
+    std::_Exit(failureStatus);
 }
 
 } // namespace
+
+int fail(QString message)
+{
+    QTextStream(stderr) << message.replace(QLatin1Char('\r'), QLatin1Char('\n')) << Qt::endl;
+    return failureStatus;
+}
 
 void checkStandardOutputAtExit(const char* programName)
 {

@@ -3,9 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
+// The status of every failure of the command-line programs.
+constexpr int failureStatus = 2;
+// Says the message on standard error, each \r of it a line break, and gives failureStatus.
+int fail(QString message);
+
 // Standard output is checked when the program ends, however it ends (help and bad
 // options end it early too): output lost to a full disk or a closed pipe is said on
-// standard error, and the program exits with status 2 instead of 0.
+// standard error, and the program exits with failureStatus instead of 0.
 void checkStandardOutputAtExit(const char* programName);
 
 // Whether standard output is a terminal, where control characters would steer it.

@@ -1,10 +1,8 @@
 // Opening a dictionary file of any content, and reading it when it opens.
 #include "dictionary/store.h"
+#include "fuzz_support.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <cstdint>
 
@@ -16,20 +14,8 @@ QString dictionaryFile;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Qt gets arguments of its own: libFuzzer parses its flags after this returns.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
     (void)argc;
-    new QCoreApplication(qtArgc, qtArgv);
-    // Removed again when the run ends; only a crash leaves it behind.
-    static QTemporaryDir folder;
-    if (!folder.isValid())
-        qFatal("no temporary folder");
-    // The password's default, whatever the user's own settings hold.
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope,
-                           folder.filePath(QStringLiteral("settings")));
-    dictionaryFile = folder.filePath(QStringLiteral("numerology.dll"));
+    dictionaryFile = fuzzDictionaryFolder(argv).filePath(QStringLiteral("numerology.dll"));
     return 0;
 }
 

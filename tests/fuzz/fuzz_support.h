@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QCoreApplication>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -34,4 +37,22 @@ inline QString fuzzTextUtf16(const uint8_t* data, size_t size)
     for (qsizetype i = 0; i < text.size(); ++i)
         text[i] = QChar(char16_t(data[2 * i] | data[2 * i + 1] << 8));
     return text;
+}
+
+// For the targets that read dictionary files: Qt started, and a folder of their own that
+// is removed when the run ends (only a crash leaves it behind), holding settings with the
+// password's default, whatever the user's own settings hold. Qt gets arguments of its
+// own: libFuzzer parses its flags after LLVMFuzzerInitialize returns.
+inline const QTemporaryDir& fuzzDictionaryFolder(char*** argv)
+{
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argv)[0], nullptr};
+    new QCoreApplication(qtArgc, qtArgv);
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        qFatal("no temporary folder");
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope,
+                           folder.filePath(QStringLiteral("settings")));
+    return folder;
 }

@@ -3,14 +3,9 @@
 // it was.
 #include "dictionary/store.h"
 #include "dictionary/update_merge.h"
+#include "fuzz_support.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
-
-#include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -18,10 +13,11 @@ QString updateFile;
 QString dictionaryFile;
 QByteArray dictionaryBytes; // the dictionary before each merge
 
-void writeFile(const QString& path, const char* data, qint64 size)
+void writeFile(const QString& path, QByteArrayView bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data, size) != size)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), bytes.size()) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
 }
 
@@ -29,18 +25,8 @@ void writeFile(const QString& path, const char* data, qint64 size)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Qt gets arguments of its own: libFuzzer parses its flags after this returns.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {(*argv)[0], nullptr};
     (void)argc;
-    new QCoreApplication(qtArgc, qtArgv);
-    static QTemporaryDir folder;
-    if (!folder.isValid())
-        qFatal("no temporary folder");
-    // The password's default, whatever the user's own settings hold.
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope,
-                           folder.filePath(QStringLiteral("settings")));
+    const QTemporaryDir& folder = fuzzDictionaryFolder(argv);
     updateFile = folder.filePath(QStringLiteral("update.dll"));
     dictionaryFile = folder.filePath(QStringLiteral("numerology.dll"));
     {
@@ -58,14 +44,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeFile(updateFile, reinterpret_cast<const char*>(data), qint64(size));
-    writeFile(dictionaryFile, dictionaryBytes.constData(), dictionaryBytes.size());
+    writeFile(updateFile, fuzzBytes(data, size));
+    writeFile(dictionaryFile, dictionaryBytes);
     const QStringList before = dictionaryKeys(dictionaryFile);
     const UpdateResult result = mergeUpdate(updateFile, dictionaryFile);
     const QStringList after = dictionaryKeys(dictionaryFile);
     const bool refused = result.outcome == UpdateResult::NothingToUpdate ||
                          result.outcome == UpdateResult::NotWritten;
-    if ((refused && after != before) || after.size() != before.size() + result.added)
-        std::abort();
+    FUZZ_CHECK(!refused || after == before);
+    FUZZ_CHECK(after.size() == before.size() + result.added);
     return 0;
 }
