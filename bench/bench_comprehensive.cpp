@@ -1,7 +1,7 @@
 // The Comprehensive Reading: built in the core, and shown in its window.
 #include "numerology/comprehensive_reading.h"
-#include "reading/frm_disp.h"
 #include "reading/recorded_readings.h"
+#include "reading_windows/frm_disp.h"
 
 #include <QApplication>
 #include <QTextBrowser>

@@ -2,11 +2,11 @@
 // files: a substring search, an update of 100,000 new terms, and the dictionary window
 // opened until its keyword list is filled. Prints the medians of alternating runs (time
 // and peak memory) and their ratios; the shell is the yardstick.
-#include "dictionary/frm_main_dict.h"
-#include "dictionary/keyword_panel.h"
-#include "dictionary/mdi.h"
-#include "platform/desktop_services.h"
-#include "shell/deployment.h"
+#include "app/desktop_services.h"
+#include "common/deployment.h"
+#include "dictionary_windows/frm_main_dict.h"
+#include "dictionary_windows/keyword_panel.h"
+#include "dictionary_windows/mdi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -94,7 +94,7 @@ int openWindow(int argc, char** argv)
 {
     QApplication app(argc, argv);
     platform::installDesktopServices();
-    frmMainDict::showDictionary();
+    MDI::showDictionary();
     const int rows = MDI::loaded()->keywords()->lstKeys->model()->rowCount();
     QCoreApplication::processEvents();
     QTextStream(stdout) << rows << Qt::endl;

@@ -1,6 +1,6 @@
 // Draws the program's icons from its logo: PNGs of the usual sizes and a scalable SVG,
 // in the hicolor layout under the folder given.
-#include "support/logo.h"
+#include "widgets/logo.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "cli/forecast_output.h"
 
+#include "document/forecast_document.h"
 #include "numerology/forecast.h"
-#include "reading/forecast_document.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

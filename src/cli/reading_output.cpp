@@ -1,7 +1,7 @@
 #include "cli/reading_output.h"
 
+#include "document/pdf_export.h"
 #include "reading/export.h"
-#include "reading/pdf_export.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

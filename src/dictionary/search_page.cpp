@@ -1,6 +1,6 @@
 #include "dictionary/search_page.h"
 
-#include "shell/deployment.h"
+#include "common/deployment.h"
 
 QString builtInSearchPage()
 {

@@ -1,8 +1,8 @@
 #include "dictionary/store.h"
 
+#include "common/deployment.h"
 #include "dictionary/statement.h"
 #include "platform/vector_registers.h"
-#include "shell/deployment.h"
 
 #include <QDateTime>
 #include <QDir>

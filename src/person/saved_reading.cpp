@@ -1,8 +1,8 @@
 #include "person/saved_reading.h"
 
+#include "common/field_encoding.h"
 #include "person/date_lists.h"
 #include "platform/atomic_write.h"
-#include "shell/field_encoding.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "reading/export.h"
 
+#include "common/field_encoding.h"
 #include "reading/web_addresses.h"
-#include "shell/field_encoding.h"
 
 namespace {
 

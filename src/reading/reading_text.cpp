@@ -1,6 +1,6 @@
 #include "reading/reading_text.h"
 
-#include "shell/deployment.h"
+#include "common/deployment.h"
 
 QString ReportFooter()
 {

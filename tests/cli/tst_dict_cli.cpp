@@ -1,5 +1,5 @@
+#include "common/deployment.h"
 #include "platform/settings.h"
-#include "shell/deployment.h"
 #include "support/dictionary_fixture.h"
 #include "support/program_run.h"
 #include "support/test_environment.h"
@@ -196,8 +196,9 @@ private slots:
         // On a terminal no key can steer it: other control characters are written as \xHH.
         QVERIFY(makeDictionary(path, {{"bell\x07 \x1b[2J", "qrc:/a"}, {"two\nlines", "qrc:/b"}}));
         const ProgramRun terminal = ProgramRun::of(
-            "script", {"-qec", "'" + qEnvironmentVariable("ZORVANE_DICT_BIN") + "' list '" + path + "'",
-                       "/dev/null"});
+            "script",
+            {"-qec", "'" + qEnvironmentVariable("ZORVANE_DICT_BIN") + "' list '" + path + "'",
+             "/dev/null"});
         QCOMPARE(terminal.status, 0);
         QCOMPARE(terminal.out, QByteArray("bell\\x07 \\x1b[2J\r\ntwo\\nlines\r\n"));
     }
@@ -321,10 +322,10 @@ private slots:
     void standardOutputThatCannotBeWrittenFails()
     {
         QFETCH(QStringList, arguments);
-        const ProgramRun result = ProgramRun::of(
-            "sh", QStringList{"-c", "exec \"$0\" \"$@\" > /dev/full",
-                              qEnvironmentVariable("ZORVANE_DICT_BIN")} +
-                      arguments);
+        const ProgramRun result =
+            ProgramRun::of("sh", QStringList{"-c", "exec \"$0\" \"$@\" > /dev/full",
+                                             qEnvironmentVariable("ZORVANE_DICT_BIN")} +
+                                     arguments);
         QCOMPARE(result.status, 2);
         QVERIFY2(result.err.startsWith("zorvane-dict: standard output could not be written"),
                  qPrintable(result.err));

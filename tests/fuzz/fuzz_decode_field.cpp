@@ -1,6 +1,6 @@
 // The field cipher: every byte shifted by 85, bytes that would leave the range dropped.
+#include "common/field_encoding.h"
 #include "fuzz_support.h"
-#include "shell/field_encoding.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A reading's runs exported as RTF and as HTML: the text of every run must come back out.
+#include "common/field_encoding.h"
 #include "fuzz_support.h"
 #include "reading/export.h"
-#include "shell/field_encoding.h"
 
 #include <QRegularExpression>
 #include <fuzzer/FuzzedDataProvider.h>

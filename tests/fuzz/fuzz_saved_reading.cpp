@@ -1,7 +1,7 @@
 // The .num reader, and the writer's bytes read back.
+#include "common/field_encoding.h"
 #include "fuzz_support.h"
 #include "person/saved_reading.h"
-#include "shell/field_encoding.h"
 
 #include <QList>
 

@@ -1,12 +1,13 @@
-#include "dictionary/browser.h"
+#include "app/frm_at_first.h"
+#include "app/startup.h"
 #include "dictionary/dictionary_state.h"
-#include "dictionary/frm_main_dict.h"
-#include "dictionary/frm_pb.h"
-#include "dictionary/keyword_panel.h"
 #include "dictionary/location.h"
-#include "dictionary/mdi.h"
-#include "dictionary/twips.h"
-#include "shell/frm_at_first.h"
+#include "dictionary_windows/browser.h"
+#include "dictionary_windows/frm_main_dict.h"
+#include "dictionary_windows/frm_pb.h"
+#include "dictionary_windows/keyword_panel.h"
+#include "dictionary_windows/mdi.h"
+#include "dictionary_windows/twips.h"
 #include "support/dictionary_fixture.h"
 #include "support/gui_helpers.h"
 #include "support/read_only_folder.h"
@@ -69,7 +70,7 @@ class TestDictionaryWindow : public QObject {
 
     KeywordPanel* open()
     {
-        frmMainDict::showDictionary();
+        MDI::showDictionary();
         return MDI::loaded() ? MDI::loaded()->keywords() : nullptr;
     }
     static void type(KeywordPanel* panel, const QString& text) { panel->txtKey->setText(text); }
@@ -87,6 +88,7 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
+        connectWindows();
         dictionaryState() = DictionaryState{};
         QVERIFY(makeDictionary(dictionaryPath(), rows));
     }
@@ -222,9 +224,9 @@ private slots:
             locked.emplace(dictionaryPath());
             if (!locked->isLocked())
                 QSKIP("this file system cannot lock the file");
-            expected = {ShownMessage::Critical,
-                        "The dictionary file " + QDir::toNativeSeparators(dictionaryPath()) +
-                            " cannot be written: it is read-only."};
+            expected = {ShownMessage::Critical, "The dictionary file " +
+                                                    QDir::toNativeSeparators(dictionaryPath()) +
+                                                    " cannot be written: it is read-only."};
         }
         env->files.nextFiles = {update};
         child<QAction>(MDI::loaded(), "mnuUpdate")->trigger();

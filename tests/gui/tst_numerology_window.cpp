@@ -1,6 +1,6 @@
-#include "numerology/frm_numerology.h"
 #include "numerology/window_state.h"
-#include "person/frm_main.h"
+#include "reading_windows/frm_main.h"
+#include "reading_windows/frm_numerology.h"
 #include "support/gui_helpers.h"
 #include "support/reading_fixture.h"
 #include "support/test_environment.h"

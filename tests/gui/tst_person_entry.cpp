@@ -1,11 +1,11 @@
-#include "numerology/frm_numerology.h"
-#include "person/frm_main.h"
+#include "common/field_encoding.h"
+#include "common/update_reminder.h"
 #include "platform/settings.h"
-#include "shell/field_encoding.h"
-#include "shell/update_reminder.h"
-#include "support/frm_about.h"
+#include "reading_windows/frm_main.h"
+#include "reading_windows/frm_numerology.h"
 #include "support/gui_helpers.h"
 #include "support/test_environment.h"
+#include "widgets/frm_about.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "numerology/frm_numerology.h"
 #include "numerology/reading_texts.h"
 #include "numerology/window_state.h"
-#include "person/frm_main.h"
-#include "reading/frm_disp.h"
+#include "reading_windows/frm_disp.h"
+#include "reading_windows/frm_main.h"
+#include "reading_windows/frm_numerology.h"
 #include "support/gui_helpers.h"
 #include "support/reading_fixture.h"
 #include "support/test_environment.h"
@@ -315,8 +315,8 @@ private slots:
                     QTest::mouseClick(window->cmdBack, Qt::LeftButton);
             });
             QTest::mouseClick(form->button(button), Qt::LeftButton);
-            QTRY_VERIFY(!frmDisp::loaded() ||
-                        (frmDisp::loaded()->text().length() == 0 && !frmDisp::loaded()->isVisible()));
+            QTRY_VERIFY(!frmDisp::loaded() || (frmDisp::loaded()->text().length() == 0 &&
+                                               !frmDisp::loaded()->isVisible()));
         }
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[1], shown[0]);

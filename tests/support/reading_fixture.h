@@ -1,7 +1,7 @@
 #pragma once
 
-#include "numerology/frm_numerology.h"
-#include "person/frm_main.h"
+#include "reading_windows/frm_main.h"
+#include "reading_windows/frm_numerology.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,0 +1,149 @@
+#include "app/desktop_services.h"
+
+#include "common/deployment.h"
+#include "dictionary/search_page.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QNetworkInformation>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+int showMessage(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(icon, deployment::appTitle(), shown, buttons, QApplication::activeWindow());
+    return box.exec();
+}
+
+class DesktopMessageBox final : public MessageBox {
+public:
+    void information(const QString& text) override
+    {
+        showMessage(QMessageBox::Information, text, QMessageBox::Ok);
+    }
+    void critical(const QString& text) override
+    {
+        showMessage(QMessageBox::Critical, text, QMessageBox::Ok);
+    }
+    bool question(const QString& text) override
+    {
+        return showMessage(QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
+};
+
+// "Description|pattern|Description|pattern" into Qt's name filters.
+QStringList nameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        const QString pattern = parts[i + 1].trimmed();
+        const QString suffix = QStringLiteral("(%1)").arg(pattern);
+        filters << (description.endsWith(suffix) ? description : description + ' ' + suffix);
+    }
+    return filters;
+}
+
+class DesktopFileDialog final : public FileDialog {
+public:
+    QString openFileName(const FileDialogOptions& options) override
+    {
+        return run(options, QFileDialog::AcceptOpen);
+    }
+    QString saveFileName(const FileDialogOptions& options) override
+    {
+        return run(options, QFileDialog::AcceptSave);
+    }
+
+private:
+    static QString run(const FileDialogOptions& options, QFileDialog::AcceptMode mode)
+    {
+        QFileDialog dialog(QApplication::activeWindow(), options.title);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+        const QStringList filters = nameFilters(options.filter);
+        dialog.setNameFilters(filters);
+        if (!filters.isEmpty())
+            dialog.selectNameFilter(filters.value(options.filterIndex - 1, filters.first()));
+        dialog.setDefaultSuffix(options.defaultExtension);
+        // askSavePath asks before an existing file is replaced.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().first();
+    }
+};
+
+class SystemClock final : public Clock {
+public:
+    QDate today() const override { return QDate::currentDate(); }
+};
+
+class DesktopLauncher final : public Launcher {
+public:
+    void open(const QUrl& url) override { QDesktopServices::openUrl(url); }
+};
+
+class DefaultPrinter final : public Printer {
+public:
+    bool print(const QTextDocument& document) override
+    {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            return false;
+        QPrinter printer(info);
+        document.print(&printer);
+        return true;
+    }
+};
+
+class NetworkOnlineCheck final : public OnlineCheck {
+public:
+    bool isOnline() override
+    {
+        if (!QNetworkInformation::instance() &&
+            !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+            return true;
+        const auto reachability = QNetworkInformation::instance()->reachability();
+        return reachability == QNetworkInformation::Reachability::Unknown ||
+               reachability == QNetworkInformation::Reachability::Online;
+    }
+};
+
+class BrowserWebSearch final : public WebSearch {
+public:
+    void search(const QString& text, const QString&) override
+    {
+        launcher().open(webSearchUrl(text));
+    }
+};
+
+} // namespace
+
+void installDesktopServices()
+{
+    static DesktopMessageBox messages;
+    static DesktopFileDialog files;
+    static SystemClock systemClock;
+    static DesktopLauncher desktopLauncher;
+    static DefaultPrinter defaultPrinter;
+    static NetworkOnlineCheck networkCheck;
+    static BrowserWebSearch browserSearch;
+    services() = {&messages,       &files,        &systemClock,  &desktopLauncher,
+                  &defaultPrinter, &networkCheck, &browserSearch};
+}
+
+} // namespace platform

@@ -1,0 +1,84 @@
+#include "app/frm_at_first.h"
+
+#include "common/deployment.h"
+#include "dictionary/location.h"
+#include "dictionary/store.h"
+#include "dictionary_windows/mdi.h"
+#include "platform/services.h"
+#include "reading_windows/frm_main.h"
+#include "widgets/brand_widgets.h"
+#include "widgets/end_program.h"
+#include "widgets/link_label.h"
+#include "widgets/logo.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+frmAtFirst::frmAtFirst()
+{
+    setObjectName(QStringLiteral("frmAtFirst"));
+    setWindowTitle(deployment::appTitle());
+
+    auto* logo = new QLabel(this);
+    logo->setPixmap(zorvaneLogo(72));
+    auto* welcome = new QLabel(QStringLiteral("<b>Welcome to Zorvane.</b><br>A numerology reading "
+                                              "of your name and birth date, or a dictionary of "
+                                              "numerology terms: which would you like?"),
+                               this);
+    welcome->setWordWrap(true);
+    auto* header = new QHBoxLayout;
+    header->addWidget(logo);
+    header->addWidget(welcome, 1);
+
+    auto* frmChoice = new QGroupBox(QStringLiteral("Make A Choice"), this);
+    frmChoice->setObjectName(QStringLiteral("frmChoice"));
+    auto* choices = new QVBoxLayout(frmChoice);
+    const QString captions[2] = {QStringLiteral("Pellara"), QStringLiteral("Pellara Dictionary")};
+    for (int i = 0; i < 2; ++i) {
+        optChoice[i] = new QRadioButton(captions[i], frmChoice);
+        optChoice[i]->setObjectName(QStringLiteral("optChoice"));
+        optChoice[i]->setProperty("index", i);
+        choices->addWidget(optChoice[i]);
+    }
+    optChoice[0]->setChecked(true);
+
+    cmdProceed = new QPushButton(QStringLiteral("&Proceed"), this);
+    cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
+    cmdProceed->setDefault(true);
+    connect(cmdProceed, &QPushButton::clicked, this, &frmAtFirst::proceed);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(frmChoice);
+    layout->addWidget(cmdProceed, 0, Qt::AlignRight);
+    layout->addWidget(makeHomeAdvert(QStringLiteral("Label61"), this));
+    layout->addWidget(makeBrandFrame(this));
+    resize(440, sizeHint().height());
+}
+
+void frmAtFirst::proceed()
+{
+    if (optChoice[0]->isChecked()) {
+        frmMain::instance()->show();
+        unload();
+    } else if (QFile::exists(dictionaryPath())) {
+        MDI::showDictionary();
+        unload();
+    } else {
+        platform::messageBox().critical(
+            QStringLiteral("Files Needed To Run ZI Vire Zodiduvuvo Zeruriruvi Is Missing\r"
+                           "Please Reinstall Software."));
+    }
+}
+
+void frmAtFirst::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    EndProgram();
+}

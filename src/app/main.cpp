@@ -1,0 +1,25 @@
+#include "app/desktop_services.h"
+#include "app/single_instance.h"
+#include "app/startup.h"
+#include "widgets/end_program.h"
+#include "widgets/logo.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // Windows come and go (the entry window hides while a reading is open); only
+    // EndProgram ends the run.
+    app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(QIcon(zorvaneLogo(64)));
+    // The desktop entry's name, so that the desktop matches the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.zorvane.Zorvane"));
+    programEndAction() = [] { QCoreApplication::exit(0); };
+    platform::installDesktopServices();
+    SingleInstance instance;
+    if (!startUp(instance))
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,63 @@
+#include "reading_windows/forecast_calendar.h"
+
+#include "numerology/forecast.h"
+#include "reading/reading_text.h"
+
+#include <QPainter>
+
+namespace {
+
+// The logo's warm yellow: days picked out stand apart from the selection's colour.
+const QColor pickedOut(255, 236, 170);
+
+} // namespace
+
+ForecastCalendar::ForecastCalendar(const PersonFields& fields, QWidget* parent)
+    : QCalendarWidget(parent)
+    , fields(fields)
+{
+    setLocale(QLocale(QLocale::English));
+    setFirstDayOfWeek(Qt::Monday);
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setGridVisible(true);
+    setMinimumDate(firstForecastDay(fields));
+    setMaximumDate(lastForecastDay());
+    // Room under each date for its number.
+    setMinimumSize(fontMetrics().height() * 26, fontMetrics().height() * 18);
+}
+
+void ForecastCalendar::setHighlight(int personalDay)
+{
+    highlighted = personalDay;
+    updateCells();
+}
+
+void ForecastCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const
+{
+    const bool inRange = date >= minimumDate() && date <= maximumDate();
+    const bool selected = date == selectedDate();
+    const bool inMonth = date.month() == monthShown();
+    const int personalDay = inRange ? forecastFor(fields, date).personalDay : 0;
+    painter->save();
+    QColor background = palette().color(QPalette::Base);
+    if (selected)
+        background = palette().color(QPalette::Highlight);
+    else if (highlighted != 0 && personalDay == highlighted && inMonth)
+        background = pickedOut;
+    painter->fillRect(rect.adjusted(1, 1, -1, -1), background);
+    const QColor ink = selected  ? palette().color(QPalette::HighlightedText)
+                       : inMonth ? palette().color(QPalette::Text)
+                                 : palette().color(QPalette::Disabled, QPalette::Text);
+    const QRect inside = rect.adjusted(4, 2, -4, -2);
+    painter->setPen(ink);
+    painter->drawText(inside, Qt::AlignLeft | Qt::AlignTop, QString::number(date.day()));
+    if (personalDay != 0) {
+        QFont bold = painter->font();
+        bold.setBold(true);
+        bold.setPointSizeF(bold.pointSizeF() * 1.15);
+        painter->setFont(bold);
+        painter->setPen(selected || !inMonth ? ink : QColor(QRgb(colors::darkRed)));
+        painter->drawText(inside, Qt::AlignRight | Qt::AlignBottom, QString::number(personalDay));
+    }
+    painter->restore();
+}

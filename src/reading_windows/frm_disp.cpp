@@ -1,0 +1,182 @@
+#include "reading_windows/frm_disp.h"
+
+#include "document/pdf_export.h"
+#include "document/reading_document.h"
+#include "person/saved_reading.h"
+#include "platform/atomic_write.h"
+#include "platform/save_path.h"
+#include "platform/services.h"
+#include "widgets/brand_widgets.h"
+#include "widgets/end_program.h"
+#include "widgets/link_label.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QLabel* advert(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+class DesktopReadingWindows final : public ReadingWindows {
+public:
+    void showSingle(const Reading& reading) override
+    {
+        frmDisp* window = frmDisp::instance();
+        if (!reading.caption.isEmpty())
+            window->setWindowTitle(reading.caption);
+        window->append(reading.text);
+        window->exec();
+        frmDisp::unload(); // whichever way it closed, its text goes with it
+    }
+    RichTextModel& collection() override { return frmSaveDocument::instance()->text(); }
+};
+
+} // namespace
+
+ReadingWindow::ReadingWindow(const QString& name, const QString& exitCaption)
+{
+    setObjectName(name);
+    setWindowTitle(readingWindowTitle);
+    setModal(true);
+
+    RTB = new QTextBrowser(this);
+    RTB->setObjectName(QStringLiteral("RTB"));
+    RTB->setOpenLinks(false);
+    connect(RTB, &QTextBrowser::anchorClicked, this,
+            [](const QUrl& url) { platform::launcher().open(url); });
+
+    cmdSave = button(QStringLiteral("cmdSave"), QStringLiteral("&Save"), this);
+    cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("&Print"), this);
+    cmdBack = button(QStringLiteral("cmdBack"), QStringLiteral("&Back"), this);
+    cmdExit = button(QStringLiteral("cmdExit"), exitCaption, this);
+    cmdBack->setDefault(true);
+    connect(cmdBack, &QPushButton::clicked, this, [this] {
+        unloadWindow();
+        if (backAction)
+            backAction();
+    });
+    connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
+    connect(cmdSave, &QPushButton::clicked, this, &ReadingWindow::save);
+    connect(cmdPrint, &QPushButton::clicked, this, &ReadingWindow::print);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdSave, cmdPrint})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    for (QPushButton* b : {cmdBack, cmdExit})
+        buttons->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RTB, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(makeHomeAdvert(QStringLiteral("Label61"), this));
+    layout->addWidget(advert(QStringLiteral("Label1"),
+                             QStringLiteral("Share your reading: save it and open it again any "
+                                            "time, or print it for a friend."),
+                             this));
+    layout->addWidget(advert(QStringLiteral("Label2"),
+                             QStringLiteral("More free readings and a numerology dictionary "
+                                            "wait for you at zorvane.example."),
+                             this));
+    resize(720, 600);
+}
+
+void ReadingWindow::append(const ReadingText& reading)
+{
+    model.append(reading);
+    if (isVisible())
+        refresh();
+}
+
+void ReadingWindow::refresh()
+{
+    // The text may also have grown through text() while the window waited hidden.
+    if (model.revision() == shownRevision)
+        return;
+    shownRevision = model.revision();
+    renderReading(model.runs(), *RTB->document());
+    RTB->moveCursor(QTextCursor::Start);
+}
+
+void ReadingWindow::save()
+{
+    const QString path =
+        platform::askSavePath({QStringLiteral("Rich Text Format | *.num"), 2, QStringLiteral("num"),
+                               34822, QStringLiteral("Save Your Pellara Result ....")});
+    if (path.isEmpty())
+        return;
+    // A failed write leaves the old file as it was; the user must know it was not saved.
+    if (const auto reason = writeSavedReading(path, PersonRecord()))
+        platform::messageBox().critical(saveFailedMessage(path, *reason));
+}
+
+void ReadingWindow::print()
+{
+    refresh();
+    if (platform::printer().print(*RTB->document()))
+        return;
+    // Nothing to print on: rather than fail in silence, offer the reading as a PDF.
+    if (!platform::messageBox().question(noPrinterQuestion))
+        return;
+    const QString path = platform::askSavePath(
+        {QStringLiteral("PDF Document | *.pdf"), 1, QStringLiteral("pdf"),
+         platform::overwritePromptFlag, QStringLiteral("Save the reading as a PDF")});
+    if (path.isEmpty())
+        return;
+    if (const auto reason =
+            platform::replaceFileContents(path, readingPdf(model.runs(), windowTitle())))
+        platform::messageBox().critical(saveFailedMessage(path, *reason));
+}
+
+void ReadingWindow::showEvent(QShowEvent* event)
+{
+    refresh();
+    QDialog::showEvent(event);
+}
+
+void ReadingWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    unloadWindow();
+}
+
+void ReadingWindow::done(int result)
+{
+    QDialog::done(result);
+    unloadWindow();
+}
+
+frmDisp::frmDisp()
+    : ReadingWindow(QStringLiteral("frmDisp"), QStringLiteral("&Exit"))
+{
+}
+
+frmSaveDocument::frmSaveDocument()
+    : ReadingWindow(QStringLiteral("frmSaveDocument"), QStringLiteral("E&xit"))
+{
+    text().setCaret(0);
+}
+
+ReadingWindows& readingWindows()
+{
+    static DesktopReadingWindows windows;
+    return windows;
+}

@@ -1,0 +1,211 @@
+#include "reading_windows/frm_main.h"
+
+#include "common/update_reminder.h"
+#include "person/date_lists.h"
+#include "person/saved_reading.h"
+#include "person/validate_person.h"
+#include "platform/services.h"
+#include "reading_windows/capitalizing_line_edit.h"
+#include "reading_windows/frm_disp.h"
+#include "reading_windows/frm_numerology.h"
+#include "widgets/brand_widgets.h"
+#include "widgets/end_program.h"
+#include "widgets/help_menu.h"
+#include "widgets/link_label.h"
+#include "widgets/named.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* caption(const QString& name, const QString& text, QWidget* buddy)
+{
+    auto* label = named(new QLabel(text), name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+frmMain::frmMain()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("QV Pellara Software"));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(buildNameFrame());
+    layout->addWidget(buildDateFrame());
+    layout->addWidget(buildNote());
+
+    cmdOpen = named(new QPushButton(QStringLiteral("&Open Previously Saved Reading")), "cmdOpen");
+    cmdNext = named(new QPushButton(QStringLiteral("&Next")), "cmdNext");
+    cmdExit = named(new QPushButton(QStringLiteral("E&xit")), "cmdExit");
+    cmdNext->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOpen);
+    buttons->addStretch();
+    buttons->addWidget(cmdNext);
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons);
+    layout->addWidget(makeHomeAdvert(QStringLiteral("Label61"), central));
+    layout->addWidget(makeBrandFrame(central));
+    setCentralWidget(central);
+
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::openSavedReading);
+    connect(cmdNext, &QPushButton::clicked, this, &frmMain::next);
+    connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
+    buildMenus();
+
+    frmSaveDocument::instance()->text().setCaret(0);
+    frmNumerology::person = [] { return frmMain::instance()->fields(); };
+    frmNumerology::backAction = [](bool emptyNames) {
+        frmMain* entry = frmMain::instance();
+        if (emptyNames)
+            entry->clearNames();
+        entry->show();
+    };
+    UpdateReminder();
+    fillDateLists();
+}
+
+QWidget* frmMain::buildNameFrame()
+{
+    auto* frame = named(new QGroupBox(QStringLiteral("Name")), "fraName");
+    txtFirstName = named(new CapitalizingLineEdit(frame), "txtFirstName");
+    txtMiddleName = named(new CapitalizingLineEdit(frame), "txtMiddleName");
+    txtLastName = named(new CapitalizingLineEdit(frame), "txtLastName");
+    for (QLineEdit* box : {txtFirstName, txtMiddleName, txtLastName})
+        box->setMaxLength(nameFieldLimit);
+    auto* form = new QFormLayout(frame);
+    form->addRow(caption("Label1", QStringLiteral("* First Name"), txtFirstName), txtFirstName);
+    form->addRow(caption("Label4", QStringLiteral("Middle Name"), txtMiddleName), txtMiddleName);
+    form->addRow(caption("Label5", QStringLiteral("* Last Name"), txtLastName), txtLastName);
+    return frame;
+}
+
+QWidget* frmMain::buildDateFrame()
+{
+    auto* frame = named(new QGroupBox(QStringLiteral("* Birth Day")), "fraBirthDay");
+    cboDate = named(new QComboBox(frame), "cboDate");
+    cboMonth = named(new QComboBox(frame), "cboMonth");
+    cboYear = named(new QComboBox(frame), "cboYear");
+    auto* row = new QHBoxLayout(frame);
+    row->addWidget(caption("Label3", QStringLiteral("Date"), cboDate));
+    row->addWidget(cboDate);
+    row->addWidget(caption("Label6", QStringLiteral("Month"), cboMonth));
+    row->addWidget(cboMonth, 1);
+    row->addWidget(caption("Label7", QStringLiteral("Year"), cboYear));
+    row->addWidget(cboYear);
+    return frame;
+}
+
+QWidget* frmMain::buildNote()
+{
+    auto* frame = named(new QGroupBox(QStringLiteral("Note:")), "Frame1");
+    auto* note = named(new QLabel(QStringLiteral("This program has been designed keeping in mind "
+                                                 "date settings according to MM/DD/YYYY format")),
+                       "Label2");
+    note->setWordWrap(true);
+    (new QVBoxLayout(frame))->addWidget(note);
+    return frame;
+}
+
+void frmMain::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("nuFile"));
+    QAction* mnuNext = named(file->addAction(QStringLiteral("&Next")), "mnuNext");
+    QAction* mnuExit = named(file->addAction(QStringLiteral("E&xit")), "mnuExit");
+    connect(mnuNext, &QAction::triggered, this, &frmMain::next);
+    connect(mnuExit, &QAction::triggered, this, &EndProgram);
+    addHelpMenu(this, QStringLiteral("mnuUpdate"), QStringLiteral("&Check for Software Update"));
+}
+
+void frmMain::fillDateLists()
+{
+    cboDate->addItems(dayTexts());
+    cboMonth->addItems(monthNames());
+    cboYear->addItems(yearTexts());
+    cboMonth->setCurrentIndex(0);
+    cboDate->setCurrentIndex(0);
+    cboYear->setCurrentIndex(0);
+}
+
+PersonFields frmMain::fields() const
+{
+    return {txtFirstName->text(),    txtMiddleName->text(),  txtLastName->text(),
+            cboMonth->currentText(), cboDate->currentText(), cboYear->currentText()};
+}
+
+bool frmMain::ValidatePerson()
+{
+    const auto problem = checkPerson(fields(), cboDate->currentIndex(), cboMonth->currentIndex());
+    if (!problem)
+        return true;
+    platform::messageBox().information(problem->message);
+    QWidget* focus[] = {nullptr,  txtFirstName, txtLastName,  cboDate,
+                        cboMonth, cboYear,      txtMiddleName};
+    if (QWidget* target = focus[int(problem->focus)])
+        target->setFocus();
+    return false;
+}
+
+void frmMain::next()
+{
+    if (!ValidatePerson())
+        return;
+    PersonRecord() = fields().trimmed();
+    hide();
+    frmNumerology::instance()->show();
+}
+
+void frmMain::openSavedReading()
+{
+    const QString path = platform::fileDialog().openFileName(
+        {QStringLiteral("QV Free Pellara (*.num)|*.num"), 2, QStringLiteral("num"), 36868,
+         QStringLiteral("Select the source file")});
+    if (path.isEmpty())
+        return;
+    if (!hasSavedReadingExtension(path)) {
+        platform::messageBox().critical(savedReadingCheckMessage);
+        return;
+    }
+    // A pipe or a device would hang the window or fill its memory: never a saved reading.
+    if (!QFileInfo(path).isFile() && QFileInfo::exists(path)) {
+        platform::messageBox().critical(savedReadingCheckMessage);
+        return;
+    }
+    // A file that cannot be read leaves empty fields, which Next then reports.
+    const PersonFields saved =
+        keepListedDate(readSavedReading(path).value_or(PersonFields{}), fields());
+    txtFirstName->setText(saved.firstName);
+    txtMiddleName->setText(saved.middleName);
+    txtLastName->setText(saved.lastName);
+    cboMonth->setCurrentIndex(cboMonth->findText(saved.month));
+    cboDate->setCurrentIndex(cboDate->findText(saved.day));
+    cboYear->setCurrentIndex(cboYear->findText(saved.year));
+    next();
+}
+
+void frmMain::clearNames()
+{
+    txtFirstName->clear();
+    txtLastName->clear();
+    txtMiddleName->clear();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    EndProgram();
+}

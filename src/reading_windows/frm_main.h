@@ -1,0 +1,44 @@
+#pragma once
+
+#include "person/person_record.h"
+#include "widgets/form_instance.h"
+
+#include <QMainWindow>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// The person entry window: name and birth date, checked before the readings open.
+class frmMain : public QMainWindow, public FormInstance<frmMain> {
+    Q_OBJECT
+public:
+    frmMain();
+
+    // The six fields as they stand, untrimmed: the live source of every reading.
+    PersonFields fields() const;
+    bool ValidatePerson();
+    void next();
+    void openSavedReading();
+    void clearNames();
+
+    QLineEdit* txtFirstName;
+    QLineEdit* txtMiddleName;
+    QLineEdit* txtLastName;
+    QComboBox* cboDate;
+    QComboBox* cboMonth;
+    QComboBox* cboYear;
+    QPushButton* cmdOpen;
+    QPushButton* cmdNext;
+    QPushButton* cmdExit;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildNameFrame();
+    QWidget* buildDateFrame();
+    QWidget* buildNote();
+    void buildMenus();
+    void fillDateLists();
+};
