@@ -1,17 +1,12 @@
 #include "app/desktop_services.h"
 
 #include "common/deployment.h"
-#include "dictionary/search_page.h"
 #include "platform/services.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QNetworkInformation>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QTextDocument>
 #include <QUrl>
 
 namespace platform {
@@ -97,53 +92,18 @@ public:
     void open(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };
 
-class DefaultPrinter final : public Printer {
-public:
-    bool print(const QTextDocument& document) override
-    {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            return false;
-        QPrinter printer(info);
-        document.print(&printer);
-        return true;
-    }
-};
-
-class NetworkOnlineCheck final : public OnlineCheck {
-public:
-    bool isOnline() override
-    {
-        if (!QNetworkInformation::instance() &&
-            !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
-            return true;
-        const auto reachability = QNetworkInformation::instance()->reachability();
-        return reachability == QNetworkInformation::Reachability::Unknown ||
-               reachability == QNetworkInformation::Reachability::Online;
-    }
-};
-
-class BrowserWebSearch final : public WebSearch {
-public:
-    void search(const QString& text, const QString&) override
-    {
-        launcher().open(webSearchUrl(text));
-    }
-};
-
 } // namespace
 
-void installDesktopServices()
+void installStartServices()
 {
     static DesktopMessageBox messages;
     static DesktopFileDialog files;
     static SystemClock systemClock;
     static DesktopLauncher desktopLauncher;
-    static DefaultPrinter defaultPrinter;
-    static NetworkOnlineCheck networkCheck;
-    static BrowserWebSearch browserSearch;
-    services() = {&messages,       &files,        &systemClock,  &desktopLauncher,
-                  &defaultPrinter, &networkCheck, &browserSearch};
+    services().messageBox = &messages;
+    services().fileDialog = &files;
+    services().clock = &systemClock;
+    services().launcher = &desktopLauncher;
 }
 
 } // namespace platform

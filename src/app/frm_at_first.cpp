@@ -1,18 +1,14 @@
 #include "app/frm_at_first.h"
 
+#include "app/behind_start.h"
 #include "common/deployment.h"
-#include "dictionary/location.h"
-#include "dictionary/store.h"
-#include "dictionary_windows/mdi.h"
 #include "platform/services.h"
-#include "reading_windows/frm_main.h"
 #include "widgets/brand_widgets.h"
 #include "widgets/end_program.h"
 #include "widgets/link_label.h"
 #include "widgets/logo.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,17 +60,9 @@ frmAtFirst::frmAtFirst()
 
 void frmAtFirst::proceed()
 {
-    if (optChoice[0]->isChecked()) {
-        frmMain::instance()->show();
+    const auto choice = optChoice[0]->isChecked() ? StartChoice::Readings : StartChoice::Dictionary;
+    if (openBehindStart(choice))
         unload();
-    } else if (QFile::exists(dictionaryPath())) {
-        MDI::showDictionary();
-        unload();
-    } else {
-        platform::messageBox().critical(
-            QStringLiteral("Files Needed To Run ZI Vire Zodiduvuvo Zeruriruvi Is Missing\r"
-                           "Please Reinstall Software."));
-    }
 }
 
 void frmAtFirst::closeEvent(QCloseEvent* event)

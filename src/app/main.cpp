@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     // The desktop entry's name, so that the desktop matches the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zorvane.Zorvane"));
     programEndAction() = [] { QCoreApplication::exit(0); };
-    platform::installDesktopServices();
+    platform::installStartServices();
     SingleInstance instance;
     if (!startUp(instance))
         return 0;

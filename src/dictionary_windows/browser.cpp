@@ -1,8 +1,8 @@
 #include "dictionary_windows/browser.h"
 
+#include "platform/modules.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QOpenGLContext>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -29,21 +29,12 @@ void shareGraphicsContext()
     qt_gl_set_global_share_context(context);
 }
 
-// Beside the program (the build), in the installation's private folder, or in the build
-// folder for a program copied elsewhere.
 CreateBrowser browserFactory()
 {
     static const CreateBrowser create = [] {
         shareGraphicsContext();
-        const QDir programs(QCoreApplication::applicationDirPath());
-        for (const QString& dir :
-             {programs.path(), programs.filePath(QStringLiteral(ZORVANE_MODULES_FROM_PROGRAMS)),
-              QStringLiteral(ZORVANE_MODULE_DIR)}) {
-            QLibrary module(QDir(dir).filePath(QStringLiteral("zorvane_browser")));
-            if (auto factory = reinterpret_cast<CreateBrowser>(module.resolve("createBrowser")))
-                return factory;
-        }
-        return CreateBrowser{};
+        return reinterpret_cast<CreateBrowser>(
+            platform::resolveInModule(QStringLiteral("zorvane_browser"), "createBrowser"));
     }();
     return create;
 }

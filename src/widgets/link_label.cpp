@@ -8,7 +8,14 @@ LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* pa
     setObjectName(objectName);
     setWordWrap(true);
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("color: #1a5fb4; text-decoration: underline;"));
+    // A palette and a font rather than a style sheet, which would cost every window that
+    // shows a link, the start window first, the parsing and the styling of one.
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, QColor(0x1a, 0x5f, 0xb4));
+    setPalette(colours);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)

@@ -1,5 +1,5 @@
+#include "app/behind_start.h"
 #include "app/frm_at_first.h"
-#include "app/startup.h"
 #include "dictionary/dictionary_state.h"
 #include "dictionary/location.h"
 #include "dictionary_windows/browser.h"
@@ -88,7 +88,7 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnvironment>();
-        connectWindows();
+        connectWindows([] { frmAtFirst::instance()->show(); });
         dictionaryState() = DictionaryState{};
         QVERIFY(makeDictionary(dictionaryPath(), rows));
     }
