@@ -1,8 +1,7 @@
 #pragma once
 
-#include "widgets/form_instance.h"
-
 #include "dictionary_windows/frm_main_dict.h"
+#include "widgets/form_instance.h"
 
 #include <QMainWindow>
 #include <functional>
