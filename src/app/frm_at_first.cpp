@@ -23,14 +23,24 @@ frmAtFirst::frmAtFirst()
 
     auto* logo = new QLabel(this);
     logo->setPixmap(zorvaneLogo(72));
-    auto* welcome = new QLabel(QStringLiteral("<b>Welcome to Zorvane.</b><br>A numerology reading "
-                                              "of your name and birth date, or a dictionary of "
-                                              "numerology terms: which would you like?"),
+    // Two plain labels rather than one of rich text, which would cost the start window a
+    // text document of its own.
+    auto* greeting = new QLabel(QStringLiteral("Welcome to Zorvane."), this);
+    QFont bold = greeting->font();
+    bold.setBold(true);
+    greeting->setFont(bold);
+    auto* welcome = new QLabel(QStringLiteral("A numerology reading of your name and birth date, "
+                                              "or a dictionary of numerology terms: which would "
+                                              "you like?"),
                                this);
     welcome->setWordWrap(true);
+    auto* words = new QVBoxLayout;
+    words->setSpacing(0);
+    words->addWidget(greeting, 0, Qt::AlignBottom);
+    words->addWidget(welcome, 0, Qt::AlignTop);
     auto* header = new QHBoxLayout;
     header->addWidget(logo);
-    header->addWidget(welcome, 1);
+    header->addLayout(words, 1);
 
     auto* frmChoice = new QGroupBox(QStringLiteral("Make A Choice"), this);
     frmChoice->setObjectName(QStringLiteral("frmChoice"));
