@@ -104,7 +104,7 @@ QString forecastDayHtml(const PersonFields& fields, QDate date)
     return QStringLiteral("<h2>%1</h2><p><i>%2</i></p>")
                .arg(colored(english.toString(date, QStringLiteral("dddd, d MMMM yyyy")),
                             colors::darkCyan),
-                    personalDayLine(day.personalDay).toHtmlEscaped()) +
+                    personalDayLine(day.personalDay, day.personalMonth).toHtmlEscaped()) +
            section(QStringLiteral("Personal Year %1").arg(day.personalYear),
                    value(group, QStringLiteral("PersonalYear"), interpretation, day.personalYear)) +
            section(

@@ -61,14 +61,31 @@ std::optional<QString> forecastRangeProblem(const PersonFields& fields, QDate fi
     return std::nullopt;
 }
 
-QString personalDayLine(int personalDay)
+namespace {
+
+// Each kind of day has a line for each third of the Personal Months: 1, 4 and 7 take
+// the first, 2, 5 and 8 the second, 3, 6 and 9 the third.
+constexpr int dayLineVariants = 3;
+
+TextKey dayLineKey(int personalDay, int variant)
 {
-    return paragraph({group, QStringLiteral("PersonalDay"), QStringLiteral("day"),
-                      QString::number(personalDay)});
+    return {group, QStringLiteral("PersonalDay"), QStringLiteral("day"),
+            QStringLiteral("%1-%2").arg(personalDay).arg(variant)};
+}
+
+} // namespace
+
+QString personalDayLine(int personalDay, int personalMonth)
+{
+    const int variant = (qMax(personalMonth, 1) - 1) % dayLineVariants + 1;
+    return paragraph(dayLineKey(personalDay, variant));
 }
 
 QList<TextKey> personalDayLineTexts()
 {
-    return valueKeys(group, QStringLiteral("PersonalDay"), QStringLiteral("day"),
-                     {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    QList<TextKey> keys;
+    for (int day = 1; day <= 9; ++day)
+        for (int variant = 1; variant <= dayLineVariants; ++variant)
+            keys.append(dayLineKey(day, variant));
+    return keys;
 }

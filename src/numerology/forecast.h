@@ -33,6 +33,7 @@ QDate lastForecastDay();
 // Why a range cannot be forecast, in words for the user; nothing when it can.
 std::optional<QString> forecastRangeProblem(const PersonFields& fields, QDate first, QDate last);
 
-// One sentence on a single day of each Personal Day number, 1 to 9.
-QString personalDayLine(int personalDay);
+// One sentence on a single day of each Personal Day number, 1 to 9, in the words of
+// its Personal Month.
+QString personalDayLine(int personalDay, int personalMonth);
 QList<TextKey> personalDayLineTexts();

@@ -104,7 +104,7 @@ private slots:
             const DayForecast day = forecastFor(john, QDate(2027, 1, 15));
             const QString shown = window->txtDay->toPlainText();
             QVERIFY(shown.startsWith("Friday, 15 January 2027"));
-            QVERIFY(shown.contains(personalDayLine(day.personalDay)));
+            QVERIFY(shown.contains(personalDayLine(day.personalDay, day.personalMonth)));
             const QString group = "personal_numbers";
             QVERIFY(shown.contains(QStringLiteral("Personal Year %1").arg(day.personalYear)));
             QVERIFY(shown.contains(paragraph(

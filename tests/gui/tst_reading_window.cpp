@@ -375,7 +375,9 @@ private slots:
         QCOMPARE(collected->windowTitle(), QStringLiteral("QV Pellara Software"));
         const QString text = collected->text().text();
         QVERIFY(text.startsWith("Your LifePath Number is: 5\r\n\r\n"));
-        QVERIFY(text.contains("Your BirthDay Number is: 29\r\nYour Birthday number is"));
+        // One line break under the heading in this mode, then the explanation.
+        const QString explanation = paragraph({"date_numbers", "Birthday", "explanation", {}});
+        QVERIFY(text.contains("Your BirthDay Number is: 29\r\n" + explanation.left(40)));
     }
 };
 

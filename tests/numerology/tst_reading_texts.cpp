@@ -1,5 +1,6 @@
 #include "numerology/forecast.h"
 #include "numerology/numbers.h"
+#include "numerology/numbers/bridges.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -93,6 +94,14 @@ QList<TextKey> allTextKeys()
     return keys + personalDayLineTexts();
 }
 
+// Phrases that, repeated, make a reading sound like a template.
+const QStringList stockPhrases{
+    "you may",          "you might",        "you may feel",  "you may find",      "the one who",
+    "asks you to",      "invites you to",   "you tend to",   "you are likely to", "it is time to",
+    "a time to",        "allow yourself",   "remember that", "make sure",         "try to",
+    "do not be afraid", "at the same time", "the key is",    "the secret is",     "this number",
+};
+
 } // namespace
 
 // Every paragraph any reading can ask for is there, written out, and said only once.
@@ -119,7 +128,7 @@ private slots:
             seen.insert(text);
             ++count;
         }
-        QVERIFY(count >= 11 + 31 + 22 + 11 + 11 + 51 + 33 + 16 + 36 + 30 + 11 + 5 + 9);
+        QVERIFY(count >= 11 + 31 + 22 + 11 + 11 + 51 + 33 + 22 + 36 + 30 + 11 + 5 + 27);
     }
 
     // A Comprehensive Reading shows one paragraph after another, so no two paragraphs may
@@ -177,6 +186,73 @@ private slots:
             shared.isEmpty(),
             qPrintable(QString::number(shared.size()) +
                        " shared runs of words, each listed above; the first: " + shared.value(0)));
+    }
+
+    // However ordinary its words, a run of six that two paragraphs hold is a repeated
+    // sentence to the reader of a Comprehensive Reading.
+    void noTwoParagraphsShareSixWords()
+    {
+        QHash<QString, QString> firstHolder;
+        QStringList shared;
+        for (const TextKey& key : allTextKeys()) {
+            const QString where = QStringList{key.group, key.number, key.part, key.value}.join('/');
+            const QStringList words = wordsOf(paragraph(key));
+            QSet<QString> own;
+            for (qsizetype i = 0; i + 6 <= words.size(); ++i)
+                own.insert(words.mid(i, 6).join(' '));
+            for (const QString& run : std::as_const(own)) {
+                const QString holder = firstHolder.value(run);
+                if (holder.isEmpty())
+                    firstHolder.insert(run, where);
+                else
+                    shared.append(holder + " and " + where + " share \"" + run + '"');
+            }
+        }
+        for (const QString& line : std::as_const(shared))
+            qWarning().noquote() << line;
+        QVERIFY2(shared.isEmpty(), qPrintable(QString::number(shared.size()) +
+                                              " six-word runs held twice, each listed above"));
+    }
+
+    // A stock phrase may stand in at most one paragraph in ten.
+    void stockPhrasesAreRare_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        for (const QString& phrase : stockPhrases)
+            QTest::newRow(qPrintable(phrase)) << phrase;
+    }
+    void stockPhrasesAreRare()
+    {
+        QFETCH(QString, phrase);
+        const QRegularExpression pattern("\\b" + QRegularExpression::escape(phrase) + "\\b",
+                                         QRegularExpression::CaseInsensitiveOption);
+        const QList<TextKey> keys = allTextKeys();
+        QStringList holders;
+        for (const TextKey& key : keys)
+            if (pattern.match(paragraph(key)).hasMatch())
+                holders.append(QStringList{key.group, key.number, key.part, key.value}.join('/'));
+        QVERIFY2(holders.size() <= keys.size() / 10,
+                 qPrintable(QString::number(holders.size()) + " paragraphs of " +
+                            QString::number(keys.size()) + ": " + holders.join(", ")));
+    }
+
+    // Whatever two numbers a bridge spans (0 when one is not computed, masters kept), and
+    // whatever month a day falls in, the reading has words for it.
+    void everyReachableValueHasText()
+    {
+        QList<int> core{0};
+        core += reducedValues();
+        for (int first : std::as_const(core))
+            for (int second : std::as_const(core)) {
+                const QString bridge = QString::number(bridgeNumber(first, second));
+                for (const QString number : {"LEBridge", "HPBridge"})
+                    QVERIFY2(!paragraph({"bridges", number, "interpretation", bridge}).isEmpty(),
+                             qPrintable(number + ' ' + bridge));
+            }
+        for (int month : reducedValues())
+            for (int day = 1; day <= 9; ++day)
+                QVERIFY2(!personalDayLine(day, month).isEmpty(),
+                         qPrintable(QStringLiteral("day %1 of month %2").arg(day).arg(month)));
     }
 };
 

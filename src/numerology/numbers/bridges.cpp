@@ -7,22 +7,24 @@ namespace {
 
 const QString group = QStringLiteral("bridges");
 
-// The H/P Bridge has words of its own up to 5; from 6 on both bridges say the same.
-constexpr int ownHPValues = 5;
+// A bridge reduces a difference of at most 22 (22 and 0), so 0 to 9.
+const QList<int> bridgeValues{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-QString interpretation(const QString& bridge, int value)
-{
-    const QString number = bridge == u"HPBridge" && value > ownHPValues ? "LEBridge" : bridge;
-    return paragraph({group, number, QStringLiteral("interpretation"), QString::number(value)});
-}
-
-Reading bridgeReading(const QString& name, const QString& bridge, const QString& label,
-                      const TextKey& explanation, int number, NumerologyState& state)
+Reading bridgeReading(const QString& name, const QString& bridge, const QString& label, int number,
+                      NumerologyState& state)
 {
     state.labels[label] = QString::number(number);
-    return numberReading(name, QStringLiteral("Your %1 is: ").arg(name) + QString::number(number),
-                         headingBreaks(state.ComprehensiveMode), paragraph(explanation),
-                         interpretation(bridge, number));
+    return numberReading(
+        name, QStringLiteral("Your %1 is: ").arg(name) + QString::number(number),
+        headingBreaks(state.ComprehensiveMode),
+        paragraph({group, bridge, QStringLiteral("explanation"), {}}),
+        paragraph({group, bridge, QStringLiteral("interpretation"), QString::number(number)}));
+}
+
+QList<TextKey> bridgeTexts(const QString& bridge)
+{
+    return QList<TextKey>{{group, bridge, "explanation", {}}} +
+           valueKeys(group, bridge, "interpretation", bridgeValues);
 }
 
 } // namespace
@@ -36,26 +38,22 @@ std::optional<Reading> LEBridge(const PersonFields&, NumerologyState& state, QDa
 {
     return bridgeReading(QStringLiteral("L/E Bridge Number"), QStringLiteral("LEBridge"),
                          QStringLiteral("lblLEBridgeNumber"),
-                         {group, "LEBridge", "explanation", {}},
                          bridgeNumber(state.DestinyNumber, state.LifePathNumber), state);
 }
 
 std::optional<Reading> HPBridge(const PersonFields&, NumerologyState& state, QDate)
 {
-    // The same explanation as the Heart's Desire reading: it is the gap that one closes.
     return bridgeReading(QStringLiteral("H/P Bridge Number"), QStringLiteral("HPBridge"),
                          QStringLiteral("lblHPBridgeNumber"),
-                         {"name_numbers", "SoulUrge", "explanation", {}},
                          bridgeNumber(state.SoulUrgeNumber, state.InnerDreamsNumber), state);
 }
 
 QList<TextKey> leBridgeTexts()
 {
-    return QList<TextKey>{{group, "LEBridge", "explanation", {}}} +
-           valueKeys(group, "LEBridge", "interpretation", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    return bridgeTexts(QStringLiteral("LEBridge"));
 }
 
 QList<TextKey> hpBridgeTexts()
 {
-    return valueKeys(group, "HPBridge", "interpretation", {0, 1, 2, 3, 4, 5});
+    return bridgeTexts(QStringLiteral("HPBridge"));
 }

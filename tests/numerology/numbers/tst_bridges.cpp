@@ -51,10 +51,10 @@ private slots:
         QCOMPARE(hp->text[0].text,
                  "Your H/P Bridge Number is: " + QString::number(bridge) + "\r\n\r\n");
         QCOMPARE(le->text[2].text, interpretation("LEBridge", bridge) + "\r\n\r\n");
-        QCOMPARE(hp->text[2].text,
-                 interpretation(bridge > 5 ? "LEBridge" : "HPBridge", bridge) + "\r\n\r\n");
-        if (bridge == 9)
-            QCOMPARE(le->text[2].text, QStringLiteral("\r\n\r\n"));
+        QCOMPARE(hp->text[2].text, interpretation("HPBridge", bridge) + "\r\n\r\n");
+        // Every value a bridge can take has words of its own, 9 included.
+        QVERIFY(!interpretation("LEBridge", bridge).isEmpty());
+        QVERIFY(!interpretation("HPBridge", bridge).isEmpty());
     }
 
     void explanations()
@@ -64,13 +64,14 @@ private slots:
         QCOMPARE(le->text[1].text,
                  paragraph({"bridges", "LEBridge", "explanation", {}}) + "\r\n\r\n");
         QCOMPARE(hp->text[1].text,
-                 paragraph({"name_numbers", "SoulUrge", "explanation", {}}) + "\r\n\r\n");
-        QVERIFY(!interpretation("HPBridge", 0).isEmpty());
-        QVERIFY(interpretation("HPBridge", 0) != interpretation("LEBridge", 0));
-        // From 6 on the two bridges share their words.
-        state.DestinyNumber = 7;
-        state.SoulUrgeNumber = 7;
-        QCOMPARE(LEBridge({}, state, {})->text[2].text, HPBridge({}, state, {})->text[2].text);
+                 paragraph({"bridges", "HPBridge", "explanation", {}}) + "\r\n\r\n");
+        QVERIFY(hp->text[1].text != le->text[1].text);
+        QVERIFY(
+            !hp->text[1].text.contains(paragraph({"name_numbers", "SoulUrge", "explanation", {}})));
+        // Each bridge speaks of its own two numbers, at every value.
+        for (int value = 0; value <= 9; ++value)
+            QVERIFY2(interpretation("HPBridge", value) != interpretation("LEBridge", value),
+                     qPrintable(QString::number(value)));
     }
 };
 
