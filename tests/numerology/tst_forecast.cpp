@@ -177,6 +177,19 @@ private slots:
             forecastRangeProblem(person("29", "November", "1999"), first, last).value_or(QString()),
             problem);
     }
+
+    // The same kind of day has other words in another third of the Personal Months:
+    // months 1, 4 and 7 share a line, as do 2, 5 and 8, and 3, 6 and 9.
+    void dayLinesFollowThePersonalMonth()
+    {
+        for (int day = 1; day <= 9; ++day) {
+            const QStringList lines{personalDayLine(day, 1), personalDayLine(day, 2),
+                                    personalDayLine(day, 3)};
+            QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), 3);
+            for (int month = 4; month <= 9; ++month)
+                QCOMPARE(personalDayLine(day, month), lines[(month - 1) % 3]);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestForecast)
