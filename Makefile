@@ -2,7 +2,7 @@
 # make test  installs what is missing, builds, runs every test headless
 BUILD   := build
 PACKAGES := cmake g++ ninja-build qt6-base-dev qt6-svg-dev qt6-webengine-dev libsqlcipher-dev sqlcipher libssl-dev pkg-config \
-            libbenchmark-dev xvfb xauth poppler-utils e2fsprogs strace python3
+            libbenchmark-dev xvfb xauth poppler-utils imagemagick e2fsprogs strace python3
 SUDO    := $(if $(filter 0,$(shell id -u)),,sudo)
 export QTWEBENGINE_DISABLE_SANDBOX := 1
 

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 
 #include <QNetworkInformation>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -20,6 +21,17 @@ public:
             return false;
         QPrinter printer(info);
         document.print(&printer);
+        return true;
+    }
+
+    bool print(const PagePainter& pages) override
+    {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            return false;
+        QPrinter printer(info);
+        QPainter painter(&printer);
+        pages(painter, printer);
         return true;
     }
 };

@@ -1,7 +1,10 @@
 // zorvane-reading: the readings of the reading window, without a window.
+#include "cli/chart_output.h"
 #include "cli/forecast_output.h"
 #include "cli/reading_output.h"
 #include "cli/standard_output.h"
+#include "document/chart_page.h"
+#include "document/pdf_export.h"
 #include "numerology/comprehensive_reading.h"
 #include "numerology/numbers.h"
 #include "person/date_lists.h"
@@ -70,19 +73,21 @@ bool sameFile(const QString& one, const QString& other)
 
 } // namespace
 
-// A PDF is laid out with fonts, which need the GUI library, but never a screen.
-bool wantsPdf(int argc, char** argv)
+// A PDF or a picture is drawn with fonts, which need the GUI library, but never a screen.
+bool wantsDrawing(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--format=pdf") == 0 ||
-            (qstrcmp(argv[i], "--format") == 0 && i + 1 < argc && qstrcmp(argv[i + 1], "pdf") == 0))
-            return true;
+    for (const char* format : {"pdf", "png", "svg"})
+        for (int i = 1; i < argc; ++i)
+            if (QByteArray(argv[i]) == QByteArray("--format=") + format ||
+                (qstrcmp(argv[i], "--format") == 0 && i + 1 < argc &&
+                 qstrcmp(argv[i + 1], format) == 0))
+                return true;
     return false;
 }
 
 std::unique_ptr<QCoreApplication> application(int& argc, char** argv)
 {
-    if (!wantsPdf(argc, argv))
+    if (!wantsDrawing(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -112,7 +117,8 @@ int main(int argc, char** argv)
                                   "FILE");
     const QCommandLineOption save(QStringLiteral("save"), "Save the person to a reading file.",
                                   "FILE");
-    const QCommandLineOption format(QStringLiteral("format"), "text, html, rtf, json or pdf.",
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    "text, html, rtf, json or pdf; a chart: pdf, png, svg or json.",
                                     "FORMAT", QStringLiteral("text"));
     const QCommandLineOption output(
         QStringLiteral("output"), "Write the reading to FILE instead of standard output.", "FILE");
@@ -121,8 +127,10 @@ int main(int argc, char** argv)
         "The forecast of a day or of every day of a range of up to ten years (YYYY-MM-DD or "
         "YYYY-MM-DD..YYYY-MM-DD), as text, json, csv or pdf (whole months).",
         "FROM[..TO]");
+    const QCommandLineOption chart(QStringLiteral("chart"),
+                                   "The person's numbers on one page, as pdf, png, svg or json.");
     parser.addOptions({first, middle, last, day, month, year, today, pasted, number, open, save,
-                       format, output, forecast});
+                       format, output, forecast, chart});
     parser.process(*app);
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("Unexpected words on the command line: ") +
@@ -166,12 +174,17 @@ int main(int argc, char** argv)
     const QString outputFormat = parser.value(format);
     // A forecast instead of readings: checked now, written after the person is saved.
     std::optional<ForecastOutput> forecastOutput;
+    if (parser.isSet(chart) && (parser.isSet(forecast) || parser.isSet(number)))
+        return fail(
+            QStringLiteral("A chart shows every number: it takes no --number or --forecast."));
     if (parser.isSet(forecast)) {
         forecastOutput = formatForecast(outputFormat, fields.trimmed(),
                                         parseForecastRange(parser.value(forecast)));
         if (!forecastOutput->problem.isEmpty())
             return fail(forecastOutput->problem);
-    } else if (!readingFormats().contains(outputFormat))
+    } else if (parser.isSet(chart) && !chartFormats().contains(outputFormat))
+        return fail(QStringLiteral("A chart comes as pdf, png, svg or json, not ") + outputFormat);
+    else if (!parser.isSet(chart) && !readingFormats().contains(outputFormat))
         return fail(QStringLiteral("Unknown format: ") + outputFormat);
 
     QList<const NumberEntry*> numbers;
@@ -187,18 +200,28 @@ int main(int argc, char** argv)
             path += QStringLiteral(".num");
         if (const auto reason = writeSavedReading(path, fields.trimmed()))
             return fail(saveFailedMessage(path, *reason));
-        if (numbers.isEmpty() && !forecastOutput)
+        if (numbers.isEmpty() && !forecastOutput && !parser.isSet(chart))
             return 0;
     }
+    const bool text = outputFormat != u"pdf" && outputFormat != u"png";
     if (forecastOutput)
-        return deliver(forecastOutput->bytes, parser.value(output), outputFormat != u"pdf");
+        return deliver(forecastOutput->bytes, parser.value(output), text);
+    if (parser.isSet(chart))
+        return deliver(formatChart(outputFormat, chartOf(fields, date)), parser.value(output),
+                       text);
     NumerologyState& state = numerologyState();
     RecordedReadings windows;
     if (numbers.isEmpty())
         ComprehensiveReading(fields, state, date, windows);
     for (const NumberEntry* entry : numbers)
         deliverReading(entry->run(fields, state, date), state.ComprehensiveMode, windows);
-
-    return deliver(formatReadings(outputFormat, state, windows), parser.value(output),
-                   outputFormat != u"pdf");
+    // The whole reading as a PDF opens with the chart.
+    const Chart opening =
+        numbers.isEmpty() && outputFormat == u"pdf" ? chartOf(fields, date) : Chart{};
+    const PagePainter chartFirst = [&](QPainter& painter, QPagedPaintDevice& device) {
+        paintChartPage(painter, device, opening);
+    };
+    return deliver(formatReadings(outputFormat, state, windows,
+                                  numbers.isEmpty() ? chartFirst : PagePainter{}),
+                   parser.value(output), text);
 }

@@ -56,7 +56,7 @@ const QStringList& readingFormats()
 }
 
 QByteArray formatReadings(const QString& format, const NumerologyState& state,
-                          const RecordedReadings& windows)
+                          const RecordedReadings& windows, const PagePainter& first)
 {
     if (format == u"json")
         return json(state, windows);
@@ -72,6 +72,6 @@ QByteArray formatReadings(const QString& format, const NumerologyState& state,
     if (format == u"rtf")
         return toRtf(all);
     if (format == u"pdf")
-        return readingPdf(all, title);
+        return readingPdf(all, title, first);
     return toPlainText(all).toUtf8();
 }

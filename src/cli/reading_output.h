@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/pdf_export.h"
 #include "numerology/window_state.h"
 #include "reading/recorded_readings.h"
 
@@ -8,5 +9,6 @@
 
 const QStringList& readingFormats();
 // The filled reading windows (and, for json, the state and labels) in the given format.
+// A PDF opens with the pages drawn first, if any.
 QByteArray formatReadings(const QString& format, const NumerologyState& state,
-                          const RecordedReadings& windows);
+                          const RecordedReadings& windows, const PagePainter& first = {});

@@ -1,15 +1,25 @@
 #pragma once
 
+#include "platform/printer.h"
 #include "reading/reading_text.h"
 
 #include <QByteArray>
 #include <QString>
 
-class QTextDocument;
+using platform::PagePainter;
 
-// A reading as a PDF document: the page size of the user's locale (Letter where
-// measurements are imperial, A4 elsewhere), margins of 20 mm, the page number at the
-// foot of every page, bold, colours and clickable links as on screen.
-QByteArray readingPdf(const ReadingText& runs, const QString& title);
-// Any document laid out the same way; a page break in it starts a new page.
-QByteArray documentPdf(QTextDocument& document, const QString& title);
+// A PDF on the page size of the user's locale (Letter where measurements are imperial, A4
+// elsewhere) with margins of 20 mm, its pages drawn by the painter.
+QByteArray pagedPdf(const QString& title, const PagePainter& paint);
+
+// A document's pages as Qt prints them, each numbered at its foot: a page break in the
+// document starts a new page.
+void paintDocumentPages(QPainter& painter, QPagedPaintDevice& device,
+                        const QTextDocument& document);
+
+// A reading as a PDF document, bold, colours and clickable links as on screen, after the
+// pages drawn first, if any.
+QByteArray readingPdf(const ReadingText& runs, const QString& title, const PagePainter& first = {});
+// Any document laid out the same way, after the pages drawn first, if any.
+QByteArray documentPdf(const QTextDocument& document, const QString& title,
+                       const PagePainter& first = {});

@@ -1,5 +1,6 @@
 #include "numerology/helpers.h"
 
+#include "numerology/working.h"
 #include "person/date_lists.h"
 
 #include <QString>
@@ -31,14 +32,17 @@ int digitSum(QStringView digits)
     for (QChar c : digits)
         if (c >= u'0' && c <= u'9')
             sum += c.unicode() - u'0';
+    noteDigits(digits, sum);
     return sum;
 }
 
 int digitSum(int n)
 {
     int sum = 0;
-    for (n = qAbs(n); n > 0; n /= 10)
-        sum += n % 10;
+    for (int rest = qAbs(n); rest > 0; rest /= 10)
+        sum += rest % 10;
+    if (recordingWorking())
+        noteDigits(QString::number(qAbs(n)), sum);
     return sum;
 }
 
@@ -54,9 +58,22 @@ int LetterValue(QStringView letter)
 
 int NameValue(QStringView text)
 {
+    return letterSum(text, [](QChar) { return true; });
+}
+
+int letterSum(QStringView text, const std::function<bool(QChar)>& counted)
+{
+    const bool recording = recordingWorking();
     int sum = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        sum += LetterValue(text.sliced(i, 1));
+    QList<WorkingTerm> terms;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int value = counted(text[i]) ? LetterValue(text.sliced(i, 1)) : 0;
+        sum += value;
+        if (recording && value > 0)
+            terms.append({{}, value});
+    }
+    if (!terms.isEmpty())
+        noteStep(WorkingStep::Sum, terms, sum);
     return sum;
 }
 
@@ -107,7 +124,7 @@ int digitStep(int sum)
 
 int withoutMaster(int number)
 {
-    return number == 11 ? 2 : number == 22 ? 4 : number;
+    return number == 11 || number == 22 ? digitSum(number) : number;
 }
 
 int ReduceDigitsOnce(QStringView digits)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <functional>
 
 // The shared calculation helpers. Sums are kept in int, wide enough for any text a
 // name box can hold; for names of ordinary length the results are the classic ones.
@@ -13,6 +14,8 @@ int digitSum(int n);
 int LetterValue(QStringView letter);
 // Sum of LetterValue over the characters, unreduced.
 int NameValue(QStringView text);
+// The same over the characters counted (the vowels, say); shows its terms in a working.
+int letterSum(QStringView text, const std::function<bool(QChar)>& counted);
 // The month's number reduced to one digit, for an English month name or "1" to "12".
 int MonthValue(QStringView month);
 // The same digits for the English month names only; 0 for any other text.

@@ -1,5 +1,6 @@
 #include "reading_windows/frm_disp.h"
 
+#include "document/chart_page.h"
 #include "document/pdf_export.h"
 #include "document/reading_document.h"
 #include "person/saved_reading.h"
@@ -141,8 +142,8 @@ void ReadingWindow::print()
          platform::overwritePromptFlag, QStringLiteral("Save the reading as a PDF")});
     if (path.isEmpty())
         return;
-    if (const auto reason =
-            platform::replaceFileContents(path, readingPdf(model.runs(), windowTitle())))
+    if (const auto reason = platform::replaceFileContents(
+            path, readingPdf(model.runs(), windowTitle(), pdfOpening())))
         platform::messageBox().critical(saveFailedMessage(path, *reason));
 }
 
@@ -173,6 +174,13 @@ frmSaveDocument::frmSaveDocument()
     : ReadingWindow(QStringLiteral("frmSaveDocument"), QStringLiteral("E&xit"))
 {
     text().setCaret(0);
+}
+
+platform::PagePainter frmSaveDocument::pdfOpening() const
+{
+    return [chart = chartOf(person, today)](QPainter& painter, QPagedPaintDevice& device) {
+        paintChartPage(painter, device, chart);
+    };
 }
 
 ReadingWindows& readingWindows()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "person/person_record.h"
+#include "platform/printer.h"
 #include "reading/reading_delivery.h"
 #include "reading/rich_text_model.h"
 #include "widgets/form_instance.h"
 
+#include <QDate>
 #include <QDialog>
 #include <functional>
 
@@ -44,6 +47,8 @@ protected:
     // Escape ends the dialog without a close event; it must unload the text all the same.
     void done(int result) override;
     virtual void unloadWindow() = 0;
+    // The pages a PDF of the reading opens with; none by default.
+    virtual platform::PagePainter pdfOpening() const { return {}; }
 
 private:
     RichTextModel model;
@@ -64,8 +69,13 @@ class frmSaveDocument : public ReadingWindow, public FormInstance<frmSaveDocumen
 public:
     frmSaveDocument();
 
+    // The person and day of the reading shown: its PDF opens with their chart.
+    PersonFields person;
+    QDate today;
+
 protected:
     void unloadWindow() override { unload(); }
+    platform::PagePainter pdfOpening() const override;
 };
 
 // The reading windows of the desktop program.

@@ -5,6 +5,7 @@
 #include "numerology/numbers.h"
 #include "numerology/window_state.h"
 #include "platform/services.h"
+#include "reading_windows/frm_chart.h"
 #include "reading_windows/frm_disp.h"
 #include "reading_windows/frm_forecast.h"
 #include "widgets/brand_widgets.h"
@@ -121,9 +122,14 @@ void frmNumerology::runNumber(const NumberEntry& entry)
 
 void frmNumerology::comprehensiveReading()
 {
-    ComprehensiveReading(person(), numerologyState(), platform::clock().today(), readingWindows());
+    const PersonFields fields = person();
+    const QDate today = platform::clock().today();
+    ComprehensiveReading(fields, numerologyState(), today, readingWindows());
     refreshLabels();
-    frmSaveDocument::instance()->exec();
+    frmSaveDocument* window = frmSaveDocument::instance();
+    window->person = fields;
+    window->today = today;
+    window->exec();
 }
 
 QWidget* frmNumerology::buildButtonFrame()
@@ -188,12 +194,17 @@ void frmNumerology::buildMenus()
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction* mnuBack = named(file->addAction(QStringLiteral("&Back")), "mnuBack");
     QAction* mnuForecast = named(file->addAction(QStringLiteral("&Forecast...")), "mnuForecast");
+    QAction* mnuChart = named(file->addAction(QStringLiteral("&Chart...")), "mnuChart");
     QAction* mnuExit = named(file->addAction(QStringLiteral("E&xit")), "mnuExit");
     connect(mnuBack, &QAction::triggered, this, [this] { back(false); });
     // The person as the entry window holds it now, as the number buttons take it.
     connect(mnuForecast, &QAction::triggered, this, [this] {
         frmForecast forecast(person(), platform::clock().today(), this);
         forecast.exec();
+    });
+    connect(mnuChart, &QAction::triggered, this, [this] {
+        frmChart chart(person(), platform::clock().today(), this);
+        chart.exec();
     });
     connect(mnuExit, &QAction::triggered, this, &EndProgram);
     addHelpMenu(this, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"));

@@ -238,7 +238,11 @@ private slots:
             });
             return list.join(' ').replace(QRegularExpression("(\\w)- (\\w)"), "\\1-\\2");
         };
-        const QString inPdf = words(QString::fromUtf8(toText.readAllStandardOutput()));
+        // The chart comes first, on a page of its own.
+        const QString output = QString::fromUtf8(toText.readAllStandardOutput());
+        const QString chartPage = output.section('\f', 0, 0);
+        QVERIFY(chartPage.contains("Numerology chart"));
+        const QString inPdf = words(output.section('\f', 1));
         const QString inText = words(QString::fromUtf8(run(anna).out));
         QCOMPARE(inPdf, inText);
         QProcess links;
@@ -395,6 +399,89 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(typed.out)["state"]["DestinyTotal"].toInt(), 44);
         const Run pasted = run(john() + destiny + QStringList{"--pasted"});
         QCOMPARE(QJsonDocument::fromJson(pasted.out)["state"]["DestinyTotal"].toInt(), 0);
+    }
+
+    // The chart's values are those of the readings, each core number with its working;
+    // its PDF, its PNG and its SVG are the same page.
+    void chartAgreesWithTheReadings()
+    {
+        const QStringList kate{"--first", "KATE",  "--middle", "LOUISE",    "--last",
+                               "WOOD",    "--day", "19",       "--month",   "December",
+                               "--year",  "1983",  "--today",  "2026-12-13"};
+        const Run chart = run(kate + QStringList{"--chart", "--format", "json"});
+        QCOMPARE(chart.status, 0);
+        const QJsonObject object = QJsonDocument::fromJson(chart.out).object();
+        const QJsonObject labels =
+            QJsonDocument::fromJson(run(kate + QStringList{"--format", "json"}).out)["labels"]
+                .toObject();
+        const QList<std::pair<QString, QString>> shown{
+            {"life-path", "lblLifePath"},       {"destiny", "lblDestiny"},
+            {"soul-urge", "lblSoulUrge"},       {"inner-dreams", "lblInnerDreams"},
+            {"birthday", "lblBirthDay"},        {"maturity", "lblMaturity"},
+            {"balance", "lblBalanceNumber"},    {"le-bridge", "lblLEBridgeNumber"},
+            {"hp-bridge", "lblHPBridgeNumber"}, {"karmic-debt", "lblKarmicDebtNumbers"}};
+        QHash<QString, QJsonObject> numbers;
+        for (const char* list : {"core", "others"})
+            for (const QJsonValue number : object[list].toArray())
+                numbers.insert(number["id"].toString(), number.toObject());
+        for (const auto& [id, label] : shown)
+            QCOMPARE(numbers[id]["value"].toString(), labels[label].toString().trimmed());
+        QCOMPARE(numbers["maturity"]["value"].toString(), QStringLiteral("11"));
+        for (const QJsonValue number : object["core"].toArray()) {
+            QVERIFY(!number["keynote"].toString().isEmpty());
+            QVERIFY(!number["steps"].toArray().isEmpty());
+        }
+        QCOMPARE(numbers["life-path"]["working"].toString(),
+                 QStringLiteral("day 19→10→1 + December 3 + year 1983→21→3 = 7"));
+
+        QTemporaryDir dir;
+        for (const QString format : {"pdf", "png", "svg"}) {
+            const QString path = dir.filePath("chart." + format);
+            const Run drawn =
+                run(kate + QStringList{"--chart", "--format", format, "--output", path});
+            QCOMPARE(drawn.status, 0);
+            // One page, in the format asked for, as the image and PDF tools read it.
+            QProcess tool;
+            if (format == u"pdf")
+                tool.start("pdfinfo", {path});
+            else
+                tool.start("identify", {"-format", "%m %n", path});
+            QVERIFY(tool.waitForFinished());
+            QCOMPARE(tool.exitCode(), 0);
+            const QString said = QString::fromUtf8(tool.readAllStandardOutput());
+            QVERIFY2(format == u"pdf" ? said.contains(QRegularExpression("Pages:\\s+1\\n"))
+                                      : said == format.toUpper() + QStringLiteral(" 1"),
+                     qPrintable(said));
+        }
+        QProcess toText;
+        toText.start("pdftotext", {dir.filePath("chart.pdf"), "-"});
+        QVERIFY(toText.waitForFinished());
+        const QString page = QString::fromUtf8(toText.readAllStandardOutput()).simplified();
+        QVERIFY(page.contains("KATE LOUISE WOOD"));
+        QVERIFY(page.contains(numbers["destiny"]["working"].toString()));
+    }
+
+    void aChartIsOneFormatOfFour_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("text") << QStringList{"--chart"}
+                              << "A chart comes as pdf, png, svg or json, not text";
+        QTest::newRow("with a number")
+            << QStringList{"--chart", "--number", "destiny", "--format", "json"}
+            << "A chart shows every number: it takes no --number or --forecast.";
+        QTest::newRow("with a forecast")
+            << QStringList{"--chart", "--forecast", "2026-12-13", "--format", "json"}
+            << "A chart shows every number: it takes no --number or --forecast.";
+    }
+    void aChartIsOneFormatOfFour()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run result = run(john() + arguments);
+        QCOMPARE(result.status, 2);
+        QVERIFY(result.out.isEmpty());
+        QCOMPARE(result.err, message);
     }
 
     void formats_data()

@@ -1,6 +1,8 @@
+#include "numerology/chart.h"
 #include "numerology/forecast.h"
 #include "numerology/numbers.h"
 #include "numerology/numbers/bridges.h"
+#include "numerology/working.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -244,7 +246,7 @@ private slots:
         core += reducedValues();
         for (int first : std::as_const(core))
             for (int second : std::as_const(core)) {
-                const QString bridge = QString::number(bridgeNumber(first, second));
+                const QString bridge = QString::number(bridgeNumber({{}, first}, {{}, second}));
                 for (const QString number : {"LEBridge", "HPBridge"})
                     QVERIFY2(!paragraph({"bridges", number, "interpretation", bridge}).isEmpty(),
                              qPrintable(number + ' ' + bridge));
@@ -253,6 +255,24 @@ private slots:
             for (int day = 1; day <= 9; ++day)
                 QVERIFY2(!personalDayLine(day, month).isEmpty(),
                          qPrintable(QStringLiteral("day %1 of month %2").arg(day).arg(month)));
+    }
+
+    // A chart prints one line beside each core number: each value of each number has its
+    // own, short enough for the line.
+    void everyCoreValueHasItsOwnKeynote()
+    {
+        QSet<QString> seen;
+        const QList<TextKey> keys = keynoteTexts();
+        QCOMPARE(keys.size(), 5 * 11 + 31);
+        for (const TextKey& key : keys) {
+            const QString text = paragraph(key);
+            const QString where = key.number + ' ' + key.part;
+            QVERIFY2(!text.trimmed().isEmpty(), qPrintable("missing: " + where));
+            QVERIFY2(text.split(' ', Qt::SkipEmptyParts).size() <= 12, qPrintable(where));
+            QVERIFY2(!text.contains('\n') && !text.endsWith('.'), qPrintable(where));
+            QVERIFY2(!seen.contains(text.toLower()), qPrintable("said twice: " + where));
+            seen.insert(text.toLower());
+        }
     }
 };
 

@@ -68,6 +68,7 @@ private:
 class FakePrinter : public platform::Printer {
 public:
     bool print(const QTextDocument& document) override;
+    bool print(const platform::PagePainter& pages) override;
     QString pdfPath;
     int printed = 0;
 };

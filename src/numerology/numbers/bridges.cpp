@@ -2,6 +2,7 @@
 
 #include "numerology/helpers.h"
 #include "numerology/number_reading.h"
+#include "numerology/working.h"
 
 namespace {
 
@@ -29,23 +30,29 @@ QList<TextKey> bridgeTexts(const QString& bridge)
 
 } // namespace
 
-int bridgeNumber(int first, int second)
+int bridgeNumber(const WorkingTerm& first, const WorkingTerm& second)
 {
-    return ReduceDigits(QString::number(qAbs(first - second)));
+    const int distance = qAbs(first.value - second.value);
+    noteStep(WorkingStep::Difference, {first, second}, distance);
+    return ReduceDigits(QString::number(distance));
 }
 
 std::optional<Reading> LEBridge(const PersonFields&, NumerologyState& state, QDate)
 {
     return bridgeReading(QStringLiteral("L/E Bridge Number"), QStringLiteral("LEBridge"),
                          QStringLiteral("lblLEBridgeNumber"),
-                         bridgeNumber(state.DestinyNumber, state.LifePathNumber), state);
+                         bridgeNumber({QStringLiteral("Expression"), state.DestinyNumber},
+                                      {QStringLiteral("Life Path"), state.LifePathNumber}),
+                         state);
 }
 
 std::optional<Reading> HPBridge(const PersonFields&, NumerologyState& state, QDate)
 {
     return bridgeReading(QStringLiteral("H/P Bridge Number"), QStringLiteral("HPBridge"),
                          QStringLiteral("lblHPBridgeNumber"),
-                         bridgeNumber(state.SoulUrgeNumber, state.InnerDreamsNumber), state);
+                         bridgeNumber({QStringLiteral("Heart's Desire"), state.SoulUrgeNumber},
+                                      {QStringLiteral("Personality"), state.InnerDreamsNumber}),
+                         state);
 }
 
 QList<TextKey> leBridgeTexts()

@@ -7,8 +7,9 @@
 std::optional<Reading> LEBridge(const PersonFields& fields, NumerologyState& state, QDate today);
 std::optional<Reading> HPBridge(const PersonFields& fields, NumerologyState& state, QDate today);
 
+struct WorkingTerm;
 // The bridge of two numbers: their distance, its digits reduced.
-int bridgeNumber(int first, int second);
+int bridgeNumber(const WorkingTerm& first, const WorkingTerm& second);
 
 QList<TextKey> leBridgeTexts();
 QList<TextKey> hpBridgeTexts();

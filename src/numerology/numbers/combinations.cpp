@@ -4,6 +4,7 @@
 #include "numerology/number_reading.h"
 #include "numerology/numbers/date_numbers.h"
 #include "numerology/numbers/name_numbers.h"
+#include "numerology/working.h"
 
 namespace {
 
@@ -43,14 +44,22 @@ int initialValue(const QString& name)
 
 std::optional<Reading> Maturity(const PersonFields& fields, NumerologyState& state, QDate today)
 {
-    state.CalculateOnly = true;
-    LifePath(fields, state, today);
-    Destiny(fields, state, today);
-    state.CalculateOnly = false;
+    {
+        const WorkingPause theirOwnWorking;
+        state.CalculateOnly = true;
+        LifePath(fields, state, today);
+        Destiny(fields, state, today);
+        state.CalculateOnly = false;
+    }
     if (state.LifePathNumber == 0 || state.DestinyNumber == 0)
         return Reading{{}, {{maturityNotice, false, colors::black}}, true};
-    const QString digits = state.labels.value(QStringLiteral("lblLifePath")).trimmed() +
-                           state.labels.value(QStringLiteral("lblDestiny")).trimmed();
+    const QString lifePath = state.labels.value(QStringLiteral("lblLifePath")).trimmed();
+    const QString destiny = state.labels.value(QStringLiteral("lblDestiny")).trimmed();
+    const QString digits = lifePath + destiny;
+    noteStep(WorkingStep::Join,
+             {{QStringLiteral("Life Path"), lifePath.toInt()},
+              {QStringLiteral("Destiny"), destiny.toInt()}},
+             digits.toInt());
     const int number = ReduceDigitsOnce(digits);
     state.labels[QStringLiteral("lblMaturity")] = QString::number(number);
     return numberReading(QStringLiteral("Maturity Number"),
@@ -62,8 +71,15 @@ std::optional<Reading> Maturity(const PersonFields& fields, NumerologyState& sta
 
 std::optional<Reading> Balance(const PersonFields& fields, NumerologyState& state, QDate)
 {
-    const int sum = initialValue(fields.firstName) + initialValue(fields.middleName) +
-                    initialValue(fields.lastName);
+    QList<WorkingTerm> initials;
+    int sum = 0;
+    for (const QString& name : {fields.firstName, fields.middleName, fields.lastName}) {
+        const int value = initialValue(name);
+        sum += value;
+        if (value > 0)
+            initials.append({name.left(1), value});
+    }
+    noteStep(WorkingStep::Sum, initials, sum);
     const int number = ReduceDigits(QString::number(sum));
     state.labels[QStringLiteral("lblBalanceNumber")] = QString::number(number);
     return numberReading(QStringLiteral("Balance Number"),
@@ -75,7 +91,10 @@ std::optional<Reading> Balance(const PersonFields& fields, NumerologyState& stat
 
 std::optional<Reading> RationalThought(const PersonFields& fields, NumerologyState& state, QDate)
 {
-    int number = ReduceDigits(fields.day.trimmed()) + NameValue(fields.firstName.trimmed());
+    const WorkingTerm day = workedTerm("day", [&] { return ReduceDigits(fields.day.trimmed()); });
+    const int firstName = NameValue(fields.firstName.trimmed());
+    int number = day.value + firstName;
+    noteStep(WorkingStep::Sum, {day, {QStringLiteral("first name"), firstName}}, number);
     ReduceNumber(number);
     const QString interpretation = text("RationalThought", "interpretation", number);
     state.labels[QStringLiteral("lblRationalThoughtNumber")] =

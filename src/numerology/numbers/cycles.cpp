@@ -195,6 +195,8 @@ LifePathPeriodsOf lifePathPeriods(const PersonFields& fields, int year)
     return {
         lifePath,
         currentPeriod(row, age),
+        {month, day, birthYear},
+        {row.firstEnd, row.secondEnd},
         {QStringLiteral("Life Path Period 1 from age 0 - %1 is %2").arg(row.firstEnd).arg(month),
          QStringLiteral("Life Path Period 2 from age %1 - %2 is %3")
              .arg(row.firstEnd + 1)

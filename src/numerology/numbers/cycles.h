@@ -31,7 +31,9 @@ int pinnacleInEffect(const FourNumbers& numbers, int age);
 
 struct LifePathPeriodsOf {
     int lifePath;
-    int current; // 1 to 3, 0 before birth
+    int current;                 // 1 to 3, 0 before birth
+    std::array<int, 3> numbers;  // of the three periods
+    std::array<int, 2> lastAges; // of the first and the second
     std::array<QString, 3> lines;
 };
 LifePathPeriodsOf lifePathPeriods(const PersonFields& fields, int year);

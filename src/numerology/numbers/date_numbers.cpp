@@ -2,6 +2,7 @@
 
 #include "numerology/helpers.h"
 #include "numerology/number_reading.h"
+#include "numerology/working.h"
 
 namespace {
 
@@ -19,8 +20,11 @@ int lifePathOfTotal(int total)
 std::optional<Reading> LifePath(const PersonFields& fields, NumerologyState& state, QDate)
 {
     // Day and year each take one step of their own, no master kept (29 gives 2).
-    const int total = digitStep(digitSum(fields.day)) + monthNameValue(fields.month) +
-                      digitStep(digitSum(fields.year));
+    const WorkingTerm day = workedTerm("day", [&] { return digitStep(digitSum(fields.day)); });
+    const WorkingTerm month{fields.month.trimmed(), monthNameValue(fields.month)};
+    const WorkingTerm year = workedTerm("year", [&] { return digitStep(digitSum(fields.year)); });
+    const int total = day.value + month.value + year.value;
+    noteStep(WorkingStep::Sum, {day, month, year}, total);
     const int number = lifePathOfTotal(total);
     state.LifePathNumber = number;
     state.LifePathTotal = total;
@@ -38,6 +42,8 @@ std::optional<Reading> Birthday(const PersonFields& fields, NumerologyState& sta
     const QString day = fields.day.trimmed();
     state.labels[QStringLiteral("lblBirthDay")] = day;
     state.BirthdayNumber = day.toInt();
+    noteStep(WorkingStep::Join, {{QStringLiteral("day"), state.BirthdayNumber}},
+             state.BirthdayNumber);
     const QString number = QString::number(state.BirthdayNumber);
     return numberReading(
         QStringLiteral("BirthDay Number"), QStringLiteral("Your BirthDay Number is: ") + number,

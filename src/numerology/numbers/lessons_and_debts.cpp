@@ -26,9 +26,10 @@ QString explanation(const QString& number)
 // Which of the values 1 to 9 the capital letters of the whole name have.
 std::array<bool, 10> presentValues(const PersonFields& fields)
 {
+    const std::array<int, 10> counts = letterValueCounts(fields);
     std::array<bool, 10> present{};
-    for (QChar c : FullName(fields))
-        present[LetterValue(QStringView(&c, 1))] = true;
+    for (int value = 1; value <= 9; ++value)
+        present[value] = counts[value] > 0;
     return present;
 }
 
@@ -53,15 +54,16 @@ QChar mostFrequent(const QString& text)
 struct DebtSource {
     int NumerologyState::*value;
     const char* name;
+    const char* title;
 };
 
 // In the order they are looked at: a later debt replaces an earlier one.
 constexpr DebtSource debtSources[] = {
-    {&NumerologyState::LifePathTotal, "LifePath Number"},
-    {&NumerologyState::DestinyTotal, "Destiny Number"},
-    {&NumerologyState::SoulUrgeTotal, "SoulUrge Number"},
-    {&NumerologyState::InnerDreamsTotal, "InnerDream Number"},
-    {&NumerologyState::BirthdayNumber, "BirthDay Number"},
+    {&NumerologyState::LifePathTotal, "LifePath Number", "Life Path total"},
+    {&NumerologyState::DestinyTotal, "Destiny Number", "Destiny total"},
+    {&NumerologyState::SoulUrgeTotal, "SoulUrge Number", "Soul Urge total"},
+    {&NumerologyState::InnerDreamsTotal, "InnerDream Number", "Inner Dreams total"},
+    {&NumerologyState::BirthdayNumber, "BirthDay Number", "Birthday"},
 };
 
 bool isDebt(int value)
@@ -70,6 +72,26 @@ bool isDebt(int value)
 }
 
 } // namespace
+
+std::array<int, 10> letterValueCounts(const PersonFields& fields)
+{
+    std::array<int, 10> counts{};
+    for (QChar c : FullName(fields))
+        ++counts[LetterValue(QStringView(&c, 1))];
+    counts[0] = 0;
+    return counts;
+}
+
+KarmicDebtFound karmicDebtOf(const NumerologyState& state)
+{
+    KarmicDebtFound found;
+    for (const auto& [value, name, title] : debtSources)
+        if (isDebt(state.*value)) {
+            found.debt = state.*value;
+            found.sources.append({QLatin1String(name), QLatin1String(title), state.*value});
+        }
+    return found;
+}
 
 std::optional<Reading> HiddenPassion(const PersonFields& fields, NumerologyState& state, QDate)
 {
@@ -117,15 +139,13 @@ std::optional<Reading> SubconsciousSelf(const PersonFields& fields, NumerologySt
 
 std::optional<Reading> KarmicDebt(const PersonFields&, NumerologyState& state, QDate)
 {
-    int debt = 0;
+    const KarmicDebtFound found = karmicDebtOf(state);
+    const int debt = found.debt;
     QString sources;
-    for (const auto& [value, name] : debtSources)
-        if (isDebt(state.*value)) {
-            debt = state.*value;
-            sources += QStringLiteral("Your Karmic Debt Number is %1 and it is present in %2.")
-                           .arg(debt)
-                           .arg(QLatin1String(name));
-        }
+    for (const KarmicDebtSource& source : found.sources)
+        sources += QStringLiteral("Your Karmic Debt Number is %1 and it is present in %2.")
+                       .arg(source.total)
+                       .arg(source.number);
     state.KarmicDebtSources =
         sources.isEmpty() ? QStringLiteral("Your Karmic Debt Number is not applicable.") : sources;
     state.labels[QStringLiteral("lblKarmicDebtNumbers")] = QString::number(debt);

@@ -69,13 +69,10 @@ std::optional<Reading> Destiny(const PersonFields& fields, NumerologyState& stat
 std::optional<Reading> SoulUrge(const PersonFields& fields, NumerologyState& state, QDate)
 {
     const QString name = FullName(fields);
-    int sum = 0;
-    for (QChar c : name)
-        if (isVowel(c))
-            sum += LetterValue(QStringView(&c, 1));
+    int sum = letterSum(name, isVowel);
     // Y is a vowel only in a name without any of the five.
     if (sum == 0)
-        sum = int(name.count(u'Y')) * LetterValue(u"Y");
+        sum = letterSum(name, [](QChar c) { return c == u'Y'; });
     const int number = store(sum, state.SoulUrgeTotal, state.SoulUrgeNumber,
                              state.labels[QStringLiteral("lblSoulUrge")]);
     return numberReading(QStringLiteral("Soul Urge Number"),
@@ -86,10 +83,7 @@ std::optional<Reading> SoulUrge(const PersonFields& fields, NumerologyState& sta
 
 std::optional<Reading> InnerDreams(const PersonFields& fields, NumerologyState& state, QDate)
 {
-    int sum = 0;
-    for (QChar c : FullName(fields))
-        if (!isVowel(c))
-            sum += LetterValue(QStringView(&c, 1));
+    const int sum = letterSum(FullName(fields), [](QChar c) { return !isVowel(c); });
     const int number = store(sum, state.InnerDreamsTotal, state.InnerDreamsNumber,
                              state.labels[QStringLiteral("lblInnerDreams")]);
     return numberReading(QStringLiteral("Inner Dream Number"),

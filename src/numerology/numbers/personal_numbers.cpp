@@ -2,6 +2,7 @@
 
 #include "numerology/helpers.h"
 #include "numerology/number_reading.h"
+#include "numerology/working.h"
 
 namespace {
 
@@ -13,10 +14,27 @@ int reducedNumber(int n)
     return ReduceDigits(QString::number(n));
 }
 
-// The birth day and month as Personal Month and Day take them.
-int birthDayAndMonth(const PersonFields& fields)
+// Adds up the terms, noting the sum, and reduces it.
+int reducedSum(const QList<WorkingTerm>& terms)
 {
-    return ReduceDigits(fields.day.trimmed()) + MonthValue(fields.month.trimmed());
+    int sum = 0;
+    for (const WorkingTerm& term : terms)
+        sum += term.value;
+    noteStep(WorkingStep::Sum, terms, sum);
+    return reducedNumber(sum);
+}
+
+WorkingTerm reducedTerm(const char* label, int n)
+{
+    return workedTerm(QLatin1String(label), [n] { return reducedNumber(n); });
+}
+
+// The birth day and month as Personal Month and Day take them.
+QList<WorkingTerm> birthDayAndMonth(const PersonFields& fields)
+{
+    const QString month = fields.month.trimmed();
+    return {workedTerm("day", [&] { return ReduceDigits(fields.day.trimmed()); }),
+            {month, MonthValue(month)}};
 }
 
 Reading personalReading(const QString& number, const QString& caption, const QString& heading,
@@ -33,21 +51,26 @@ Reading personalReading(const QString& number, const QString& caption, const QSt
 int personalYear(const PersonFields& fields, QDate today)
 {
     // The Personal Year reduces the birth date with single steps of its own.
-    const int day = digitStep(digitSum(fields.day));
-    const int birth = digitStep(day + monthNameValue(fields.month));
-    return withoutMaster(reducedNumber(reducedNumber(today.year()) + birth));
+    const WorkingTerm day = workedTerm("day", [&] { return digitStep(digitSum(fields.day)); });
+    const WorkingTerm month{fields.month.trimmed(), monthNameValue(fields.month)};
+    noteStep(WorkingStep::Sum, {day, month}, day.value + month.value);
+    const int birth = digitStep(day.value + month.value);
+    return withoutMaster(reducedSum({reducedTerm("year", today.year()), {"birth", birth}}));
 }
 
 int personalMonth(const PersonFields& fields, QDate today)
 {
-    return withoutMaster(reducedNumber(birthDayAndMonth(fields) + reducedNumber(today.month()) +
-                                       reducedNumber(today.year())));
+    return withoutMaster(reducedSum(birthDayAndMonth(fields) +
+                                    QList<WorkingTerm>{reducedTerm("this month", today.month()),
+                                                       reducedTerm("year", today.year())}));
 }
 
 int personalDay(const PersonFields& fields, QDate today)
 {
-    return withoutMaster(reducedNumber(birthDayAndMonth(fields) + reducedNumber(today.day()) +
-                                       reducedNumber(today.month()) + reducedNumber(today.year())));
+    return withoutMaster(reducedSum(birthDayAndMonth(fields) +
+                                    QList<WorkingTerm>{reducedTerm("today", today.day()),
+                                                       reducedTerm("this month", today.month()),
+                                                       reducedTerm("year", today.year())}));
 }
 
 std::optional<Reading> PersonalYear(const PersonFields& fields, NumerologyState& state, QDate today)
