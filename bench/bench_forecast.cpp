@@ -9,8 +9,7 @@ void BM_ForecastTenYears(benchmark::State& run)
 {
     const PersonFields anna{"ANNA", "MAE", "LEE", "November", "29", "1999"};
     for (auto _ : run) {
-        const QList<DayForecast> days =
-            forecastRange(anna, QDate(2027, 1, 1), QDate(2036, 12, 31));
+        const QList<DayForecast> days = forecastRange(anna, QDate(2027, 1, 1), QDate(2036, 12, 31));
         benchmark::DoNotOptimize(days.last().personalDay);
     }
 }

@@ -78,20 +78,23 @@ QList<ChartNumber> others(const PersonFields& fields, const NumerologyState& sta
 {
     const auto label = [&](const char* name) { return state.labels.value(name).trimmed(); };
     const KarmicDebtFound debt = karmicDebtOf(state);
+    const auto row = [](const char* id, const QString& title, const QString& value) {
+        return ChartNumber{QLatin1String(id), title, value, {}, {}};
+    };
     const QList<ChartNumber> rows{
-        {"balance", "Balance", label("lblBalanceNumber")},
-        {"rational-thought", "Rational Thought", firstWord(label("lblRationalThoughtNumber"))},
-        {"hidden-passion", "Hidden Passion", label("lblHiddenPassionNumber")},
-        {"subconscious-self", "Subconscious Self", label("lblSubconsciousSelfNumber")},
-        {"karmic-lessons", "Karmic Lessons", listed(chart.lessons)},
-        {"karmic-debt", "Karmic Debt", debt.debt ? QString::number(debt.debt) : "none"},
-        {"le-bridge", "L/E Bridge", label("lblLEBridgeNumber")},
-        {"hp-bridge", "H/P Bridge", label("lblHPBridgeNumber")},
-        {"essence", "Essence " + QString::number(today.year()),
-         QString::number(essenceNumber(fields, chart.age))},
-        {"personal-year", "Personal Year", QString::number(personalYear(fields, today))},
-        {"personal-month", "Personal Month", QString::number(personalMonth(fields, today))},
-        {"personal-day", "Personal Day", QString::number(personalDay(fields, today))},
+        row("balance", "Balance", label("lblBalanceNumber")),
+        row("rational-thought", "Rational Thought", firstWord(label("lblRationalThoughtNumber"))),
+        row("hidden-passion", "Hidden Passion", label("lblHiddenPassionNumber")),
+        row("subconscious-self", "Subconscious Self", label("lblSubconsciousSelfNumber")),
+        row("karmic-lessons", "Karmic Lessons", listed(chart.lessons)),
+        row("karmic-debt", "Karmic Debt", debt.debt ? QString::number(debt.debt) : "none"),
+        row("le-bridge", "L/E Bridge", label("lblLEBridgeNumber")),
+        row("hp-bridge", "H/P Bridge", label("lblHPBridgeNumber")),
+        row("essence", "Essence " + QString::number(today.year()),
+            QString::number(essenceNumber(fields, chart.age))),
+        row("personal-year", "Personal Year", QString::number(personalYear(fields, today))),
+        row("personal-month", "Personal Month", QString::number(personalMonth(fields, today))),
+        row("personal-day", "Personal Day", QString::number(personalDay(fields, today))),
     };
     QList<ChartNumber> numbers;
     for (ChartNumber number : rows) {

@@ -8,8 +8,15 @@
 #include <functional>
 
 struct WorkingTerm {
+    WorkingTerm(QString label = {}, int value = 0, QList<int> chain = {})
+        : label(std::move(label))
+        , value(value)
+        , chain(std::move(chain))
+    {
+    }
+
     QString label; // "day", "January", an initial; empty for a digit or a letter's value
-    int value = 0;
+    int value;
     // Where a reduced term came from: each number the digit sum of the one before, the
     // last the value (1990, 19, 10); empty for a term taken as it is.
     QList<int> chain;
