@@ -176,11 +176,13 @@ qreal otherNumbers(QPainter& p, const QRectF& area, qreal y, const Chart& chart)
                           row);
         p.setPen(ink);
         fitted(p, QRectF(cell.left(), cell.top(), 84, row), number.title, 9);
-        fitted(p, QRectF(cell.left() + 86, cell.top(), 32, row), number.value, 11,
-               Qt::AlignLeft | Qt::AlignVCenter, QFont::Bold);
+        // A value with no working may take the working's room (the Karmic Lessons' list).
+        const QString working = workingLine(number.working);
+        fitted(p, QRectF(cell.left() + 86, cell.top(), working.isEmpty() ? width - 86 : 32, row),
+               number.value, 11, Qt::AlignLeft | Qt::AlignVCenter, QFont::Bold);
         p.setPen(grey);
-        fittedWrapped(p, QRectF(cell.left() + 120, cell.top() + 1, width - 120, row - 2),
-                      workingLine(number.working), 7, Qt::AlignLeft | Qt::AlignVCenter);
+        fittedWrapped(p, QRectF(cell.left() + 120, cell.top() + 1, width - 120, row - 2), working,
+                      7, Qt::AlignLeft | Qt::AlignVCenter);
         p.setPen(QPen(hairline, 0.4));
         p.drawLine(cell.bottomLeft(), cell.bottomRight());
     }
@@ -272,7 +274,7 @@ void essenceStrip(QPainter& p, const Scale& scale, const QRectF& area, qreal y, 
         p.setBrush(now ? yellow : QColor(Qt::white));
         p.drawRect(cell);
         p.setPen(ink);
-        p.setFont(font(now ? 7 : 5, now ? QFont::Bold : QFont::Normal));
+        p.setFont(font(now ? 7 : 6, now ? QFont::Bold : QFont::Normal));
         p.drawText(cell, Qt::AlignCenter, QString::number(chart.essence[age]));
     }
 }
@@ -334,13 +336,14 @@ void letterGrid(QPainter& p, const QRectF& box, const Chart& chart)
                    QString::number(value));
         p.setPen(ink);
         p.setFont(font(count == 0 ? 12 : 16, QFont::Bold));
-        p.drawText(cell, Qt::AlignCenter,
+        // Centred above the word a marked cell carries.
+        p.drawText(cell.adjusted(0, 0, 0, -6), Qt::AlignCenter,
                    count == 0 ? QStringLiteral("\u2013") : QString::number(count));
         const QString mark = passion      ? QStringLiteral("passion")
                              : count == 0 ? QStringLiteral("lesson")
                                           : QString();
         p.setFont(font(6, QFont::DemiBold));
-        p.drawText(cell.adjusted(2, 0, -2, -2), Qt::AlignHCenter | Qt::AlignBottom, mark);
+        p.drawText(cell.adjusted(2, 0, -2, -3), Qt::AlignHCenter | Qt::AlignBottom, mark);
     }
     p.setPen(grey);
     wrapped(p, QRectF(box.left(), box.top() + 3 * size + 1, box.width(), 24),
