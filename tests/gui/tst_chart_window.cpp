@@ -55,23 +55,9 @@ class TestChartWindow : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
-    // Opens the Chart window from the reading window's File menu and runs the steps on it.
-    void onChart(std::function<void(frmChart*)> steps)
+    void onChart(const std::function<void(frmChart*)>& steps)
     {
-        frmNumerology* readings = openReadingsForJohn();
-        QVERIFY(readings);
-        auto* item = readings->findChild<QAction*>("mnuChart");
-        QVERIFY(item);
-        QCOMPARE(item->text(), QStringLiteral("&Chart..."));
-        bool ran = false;
-        whenModal([&](QWidget* modal) {
-            if (auto* window = qobject_cast<frmChart*>(modal))
-                steps(window);
-            ran = true;
-            modal->close();
-        });
-        item->trigger();
-        QVERIFY(ran);
+        onFileMenuWindow<frmChart>("mnuChart", QStringLiteral("&Chart..."), steps);
     }
 
 private slots:

@@ -43,25 +43,9 @@ class TestForecastWindow : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
-    // Opens the Forecast window from the reading window's File menu and runs the steps
-    // on it; the window is closed afterwards.
-    void onForecast(std::function<void(frmForecast*)> steps)
+    void onForecast(const std::function<void(frmForecast*)>& steps)
     {
-        frmNumerology* readings = openReadingsForJohn();
-        QVERIFY(readings);
-        auto* item = readings->findChild<QAction*>("mnuForecast");
-        QVERIFY(item);
-        QCOMPARE(item->text(), QStringLiteral("&Forecast..."));
-        bool ran = false;
-        whenModal([&](QWidget* modal) {
-            auto* window = qobject_cast<frmForecast*>(modal);
-            if (window)
-                steps(window);
-            ran = true;
-            modal->close();
-        });
-        item->trigger();
-        QVERIFY(ran);
+        onFileMenuWindow<frmForecast>("mnuForecast", QStringLiteral("&Forecast..."), steps);
     }
 
 private slots:

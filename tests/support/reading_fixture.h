@@ -2,7 +2,9 @@
 
 #include "reading_windows/frm_main.h"
 #include "reading_windows/frm_numerology.h"
+#include "support/gui_helpers.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,4 +24,26 @@ inline frmNumerology* openReadingsForJohn(const QString& middleName = {})
     entry->cboYear->setCurrentIndex(99);
     QTest::mouseClick(entry->cmdNext, Qt::LeftButton);
     return frmNumerology::loaded();
+}
+
+// Opens a window from John's reading window's File menu, the item with the caption given,
+// and runs the steps on it; the window is closed afterwards.
+template <class Window>
+void onFileMenuWindow(const char* item, const QString& caption,
+                      const std::function<void(Window*)>& steps)
+{
+    frmNumerology* readings = openReadingsForJohn();
+    QVERIFY(readings);
+    auto* action = readings->findChild<QAction*>(item);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    bool ran = false;
+    whenModal([&](QWidget* modal) {
+        if (auto* window = qobject_cast<Window*>(modal))
+            steps(window);
+        ran = true;
+        modal->close();
+    });
+    action->trigger();
+    QVERIFY(ran);
 }
