@@ -31,6 +31,8 @@ QJsonObject numberJson(const ChartNumber& number)
                        {"steps", steps}};
     if (!number.keynote.isEmpty())
         object.insert("keynote", number.keynote);
+    if (!number.method.isEmpty())
+        object.insert("from", number.method);
     return object;
 }
 
@@ -67,11 +69,15 @@ QJsonObject lettersJson(const Chart& chart)
         counts.insert(QString::number(value), chart.letters[value]);
     QJsonArray planes;
     for (const PlaneShare& plane : chart.planes.planes)
-        planes.append(QJsonObject{
-            {"name", plane.name}, {"percent", plane.percent}, {"rating", plane.rating}});
+        planes.append(QJsonObject{{"name", plane.name},
+                                  {"letters", plane.letters},
+                                  {"percent", plane.percent},
+                                  {"rating", plane.rating}});
     return {{"counts", counts},
             {"karmicLessons", intsJson(chart.lessons)},
             {"hiddenPassion", chart.hiddenPassion},
+            {"hiddenPassionLetter", QString(chart.hiddenPassionLetter)},
+            {"characters", chart.planes.characters},
             {"planes", planes},
             {"dominantPlane", chart.planes.dominant}};
 }
@@ -92,7 +98,8 @@ QByteArray json(const Chart& chart)
                                      {"others", numbersJson(chart.others)},
                                      {"timeline", timeline},
                                      {"letters", lettersJson(chart)},
-                                     {"recurring", QJsonArray::fromStringList(chart.recurring)}})
+                                     {"recurring", QJsonArray::fromStringList(chart.recurring)},
+                                     {"twice", QJsonArray::fromStringList(chart.twice)}})
         .toJson(QJsonDocument::Indented);
 }
 

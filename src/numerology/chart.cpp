@@ -19,15 +19,16 @@ struct CoreRow {
     const char* title;
     const char* keynotes; // the number's name in the keynotes
     const char* label;    // where its own reading leaves the value
+    const char* method;
 };
 
 constexpr CoreRow coreRows[] = {
-    {"life-path", "Life Path", "LifePath", "lblLifePath"},
-    {"destiny", "Destiny", "Destiny", "lblDestiny"},
-    {"soul-urge", "Soul Urge", "SoulUrge", "lblSoulUrge"},
-    {"inner-dreams", "Inner Dreams", "InnerDreams", "lblInnerDreams"},
-    {"birthday", "Birthday", "Birthday", "lblBirthDay"},
-    {"maturity", "Maturity", "Maturity", "lblMaturity"},
+    {"life-path", "Life Path", "LifePath", "lblLifePath", "birth date"},
+    {"destiny", "Destiny", "Destiny", "lblDestiny", "all letters"},
+    {"soul-urge", "Soul Urge", "SoulUrge", "lblSoulUrge", "vowels"},
+    {"inner-dreams", "Inner Dreams", "InnerDreams", "lblInnerDreams", "consonants"},
+    {"birthday", "Birthday", "Birthday", "lblBirthDay", ""},
+    {"maturity", "Maturity", "Maturity", "lblMaturity", ""},
 };
 
 // The numbers a person keeps for life, among which a value may recur.
@@ -79,7 +80,7 @@ QList<ChartNumber> others(const PersonFields& fields, const NumerologyState& sta
     const auto label = [&](const char* name) { return state.labels.value(name).trimmed(); };
     const KarmicDebtFound debt = karmicDebtOf(state);
     const auto row = [](const char* id, const QString& title, const QString& value) {
-        return ChartNumber{QLatin1String(id), title, value, {}, {}};
+        return ChartNumber{QLatin1String(id), title, value, {}, {}, {}};
     };
     const QList<ChartNumber> rows{
         row("balance", "Balance", label("lblBalanceNumber")),
@@ -141,24 +142,32 @@ void addLetters(Chart& chart, const PersonFields& fields, const NumerologyState&
         if (chart.letters[value] == 0)
             chart.lessons.append(value);
     chart.hiddenPassion = state.labels.value("lblHiddenPassionNumber").toInt();
+    chart.hiddenPassionLetter = hiddenPassionLetter(fields);
     chart.planes = planesOf(FullName(fields));
 }
 
-QStringList recurring(const Chart& chart)
+// The lasting numbers that share each value, by value.
+QMap<int, QStringList> holders(const Chart& chart)
 {
     QMap<int, QStringList> holders;
     for (const QList<ChartNumber>* list : {&chart.core, &chart.others})
         for (const ChartNumber& number : *list)
             if (lasting.contains(number.id) && number.value.toInt() > 0)
                 holders[number.value.toInt()] << number.title;
-    QStringList lines;
-    for (auto it = holders.cbegin(); it != holders.cend(); ++it)
+    return holders;
+}
+
+void addRecurring(Chart& chart)
+{
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    const QMap<int, QStringList> all = holders(chart);
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        const QString list = british.createSeparatedList(*it);
         if (it->size() >= 3)
-            lines << QStringLiteral("%1 appears as your %2")
-                         .arg(it.key())
-                         .arg(QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                  .createSeparatedList(*it));
-    return lines;
+            chart.recurring << QStringLiteral("%1 appears as your %2").arg(it.key()).arg(list);
+        else if (it->size() == 2)
+            chart.twice << QStringLiteral("%1 as your %2").arg(it.key()).arg(list);
+    }
 }
 
 } // namespace
@@ -198,11 +207,11 @@ Chart chartOf(const PersonFields& fields, QDate today)
     for (const CoreRow& row : coreRows) {
         const QString value = state.labels.value(row.label).trimmed();
         chart.core.append({row.id, row.title, value, keynote(row.keynotes, value.toInt()),
-                           workings.value(row.id)});
+                           QLatin1String(row.method), workings.value(row.id)});
     }
     addCycles(chart, fields);
     addLetters(chart, fields, state);
     chart.others = others(fields, state, today, chart, workings);
-    chart.recurring = recurring(chart);
+    addRecurring(chart);
     return chart;
 }

@@ -15,6 +15,7 @@ struct ChartNumber {
     QString title;   // "Life Path"
     QString value;   // as its reading shows it; "none" for no lesson or no debt
     QString keynote; // the core numbers only
+    QString method;  // what a core number is worked out from: "vowels", "birth date"...
     Working working; // empty where the number takes no steps
 };
 
@@ -40,8 +41,10 @@ struct Chart {
     std::array<int, 10> letters; // how many letters carry each value 1 to 9
     QList<int> lessons;          // the values no letter carries
     int hiddenPassion = 0;
+    QChar hiddenPassionLetter; // the letter whose value it is
     PlanesOf planes;
     QStringList recurring; // "8 appears as your Destiny, Inner Dreams and Balance"
+    QStringList twice;     // "3 as your L/E Bridge and H/P Bridge"
 };
 
 Chart chartOf(const PersonFields& fields, QDate today);

@@ -63,17 +63,10 @@ int NameValue(QStringView text)
 
 int letterSum(QStringView text, const std::function<bool(QChar)>& counted)
 {
-    const bool recording = recordingWorking();
     int sum = 0;
-    QList<WorkingTerm> terms;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int value = counted(text[i]) ? LetterValue(text.sliced(i, 1)) : 0;
-        sum += value;
-        if (recording && value > 0)
-            terms.append({{}, value});
-    }
-    if (!terms.isEmpty())
-        noteStep(WorkingStep::Sum, terms, sum);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (counted(text[i]))
+            sum += LetterValue(text.sliced(i, 1));
     return sum;
 }
 

@@ -14,7 +14,7 @@ int digitSum(int n);
 int LetterValue(QStringView letter);
 // Sum of LetterValue over the characters, unreduced.
 int NameValue(QStringView text);
-// The same over the characters counted (the vowels, say); shows its terms in a working.
+// The same over the characters counted (the vowels, say).
 int letterSum(QStringView text, const std::function<bool(QChar)>& counted);
 // The month's number reduced to one digit, for an English month name or "1" to "12".
 int MonthValue(QStringView month);

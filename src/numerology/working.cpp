@@ -6,8 +6,12 @@ namespace {
 
 thread_local WorkingRecorder* current = nullptr;
 
-const QString arrow = QStringLiteral(" \u2192 ");
-const QString minus = QStringLiteral(" \u2212 ");
+// A line breaks only after a plus sign or between groups: a number stays with its label
+// and with what gives it.
+const QChar fixedSpace(0x00A0);
+const QString arrow = fixedSpace + QStringLiteral("\u2192") + fixedSpace;
+const QString equals = fixedSpace + QStringLiteral("=") + fixedSpace;
+const QString plus = fixedSpace + QStringLiteral("+ ");
 
 QString term(const WorkingTerm& t)
 {
@@ -15,7 +19,7 @@ QString term(const WorkingTerm& t)
     for (int n : t.chain)
         chain << QString::number(n);
     const QString value = chain.isEmpty() ? QString::number(t.value) : chain.join(u'\u2192');
-    return t.label.isEmpty() ? value : t.label + QLatin1Char(' ') + value;
+    return t.label.isEmpty() ? value : t.label + fixedSpace + value;
 }
 
 QStringList terms(const WorkingStep& step)
@@ -26,12 +30,12 @@ QStringList terms(const WorkingStep& step)
     return list;
 }
 
-QString digitsOf(const WorkingStep& step)
+QString digitsOf(const WorkingStep& step, const QString& separator = {})
 {
-    QString digits;
+    QStringList digits;
     for (const WorkingTerm& t : step.terms)
-        digits += QString::number(t.value);
-    return digits;
+        digits << QString::number(t.value);
+    return digits.join(separator);
 }
 
 bool labelled(const WorkingStep& step)
@@ -42,8 +46,16 @@ bool labelled(const WorkingStep& step)
     return false;
 }
 
-// A step that starts a new group of the line.
-QString opening(const WorkingStep& step)
+// Whether the step adds up the digits of the number the one before it reached.
+bool continues(const WorkingStep& step, const WorkingStep* previous)
+{
+    return previous && step.kind == WorkingStep::Digits &&
+           digitsOf(step) == QString::number(previous->result);
+}
+
+// A step that starts a new group of the line; a joining whose digits are added next shows
+// them added instead of the number they make.
+QString opening(const WorkingStep& step, bool digitsFollow)
 {
     const QString result = QString::number(step.result);
     switch (step.kind) {
@@ -52,15 +64,16 @@ QString opening(const WorkingStep& step)
     case WorkingStep::Sum:
         if (step.terms.size() == 1)
             return term(step.terms.front());
-        // Long runs of letter values read better without blanks.
-        return terms(step).join(labelled(step) ? QStringLiteral(" + ") : QStringLiteral("+")) +
-               QStringLiteral(" = ") + result;
+        return terms(step).join(labelled(step) ? plus : QStringLiteral("+")) + equals + result;
     case WorkingStep::Difference:
-        return QLatin1Char('|') + terms(step).join(minus) + QStringLiteral("| = ") + result;
+        return QStringLiteral("difference of %1 and %2")
+                   .arg(term(step.terms.value(0)), term(step.terms.value(1))) +
+               equals + result;
     case WorkingStep::Join:
         if (step.terms.size() == 1 && QString::number(step.terms.front().value) == result)
             return term(step.terms.front());
-        return terms(step).join(QStringLiteral(", ")) + QStringLiteral(": ") + result;
+        return terms(step).join(QStringLiteral(", ")) + QStringLiteral(": ") +
+               (digitsFollow ? QString() : result);
     }
     return {};
 }
@@ -131,13 +144,15 @@ QString workingLine(const Working& working)
 {
     QString line;
     const WorkingStep* previous = nullptr;
-    for (const WorkingStep& step : working) {
-        // A reduction of the number just reached carries on the chain.
-        if (previous && step.kind == WorkingStep::Digits &&
-            digitsOf(step) == QString::number(previous->result))
+    for (qsizetype i = 0; i < working.size(); ++i) {
+        const WorkingStep& step = working[i];
+        if (continues(step, previous) && previous->kind == WorkingStep::Join)
+            line += digitsOf(step, QStringLiteral("+")) + equals + QString::number(step.result);
+        else if (continues(step, previous))
             line += arrow + QString::number(step.result);
         else
-            line += (line.isEmpty() ? QString() : QStringLiteral("; ")) + opening(step);
+            line += (line.isEmpty() ? QString() : QStringLiteral("; ")) +
+                    opening(step, i + 1 < working.size() && continues(working[i + 1], &step));
         previous = &step;
     }
     return line;

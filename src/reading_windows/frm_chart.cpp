@@ -50,7 +50,7 @@ frmChart::frmChart(const PersonFields& fields, QDate today, QWidget* parent)
     setWindowTitle(chartTitle(chart));
     setModal(true);
     picChart = named(new ChartView(chart, this), "picChart");
-    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint");
+    cmdPrint = named(new QPushButton(QStringLiteral("P&rint"), this), "cmdPrint");
     cmdSavePdf = named(new QPushButton(QStringLiteral("Save as P&DF..."), this), "cmdSavePdf");
     cmdSavePicture =
         named(new QPushButton(QStringLiteral("Save as &Picture..."), this), "cmdSavePicture");

@@ -54,32 +54,33 @@ int termValue(const QString& term)
 
 // Recomputes a working line from its text: each sum, difference, joining and digit step
 // must give the number written after it. Returns the number the line ends on, or -1.
-int recompute(const QString& line)
+int recompute(QString line)
 {
+    line.replace(QChar(0x00A0), QLatin1Char(' '));
     int value = -1;
     for (const QString& group : line.split(QStringLiteral("; "))) {
         const QStringList steps = group.split(QStringLiteral(" \u2192 "));
-        const QString first = steps.front();
+        QString first = steps.front();
+        if (first.contains(QStringLiteral(": "))) {
+            // "Life Path 7, Destiny 4: 7+4 = 11": the digits written side by side, added.
+            QString joined;
+            for (const QString& term : first.section(QStringLiteral(": "), 0, 0).split(','))
+                joined += QString::number(termValue(term));
+            first = first.section(QStringLiteral(": "), 1);
+            if (first.section(QStringLiteral(" = "), 0, 0).remove('+') != joined)
+                return -1;
+        }
         if (first.contains(QStringLiteral(" = "))) {
             const QString left = first.section(QStringLiteral(" = "), 0, 0);
             value = first.section(QStringLiteral(" = "), 1).toInt();
             int computed = 0;
-            if (left.startsWith(QLatin1Char('|'))) {
-                const QStringList sides =
-                    left.mid(1, left.size() - 2).split(QStringLiteral(" \u2212 "));
+            if (left.startsWith(QStringLiteral("difference of "))) {
+                const QStringList sides = left.mid(14).split(QStringLiteral(" and "));
                 computed = qAbs(termValue(sides[0]) - termValue(sides[1]));
             } else
                 for (const QString& term : left.split(QLatin1Char('+')))
                     computed += termValue(term);
             if (computed != value)
-                return -1;
-        } else if (first.contains(QStringLiteral(": "))) {
-            QString joined;
-            for (const QString& term :
-                 first.section(QStringLiteral(": "), 0, 0).split(QLatin1Char(',')))
-                joined += QString::number(termValue(term));
-            value = first.section(QStringLiteral(": "), 1).toInt();
-            if (joined.toInt() != value)
                 return -1;
         } else
             value = termValue(first);
@@ -204,11 +205,15 @@ private slots:
     void maturityShowsOnlyItsOwnSteps()
     {
         const Chart chart = chartOf({"KATE", "LOUISE", "WOOD", "December", "19", "1983"}, today);
-        QCOMPARE(workingLine(chart.core[5].working),
-                 QStringLiteral("Life Path 7, Destiny 4: 74 \u2192 11"));
+        const auto line = [](const Working& working) {
+            return workingLine(working).replace(QChar(0x00A0), ' ');
+        };
+        QCOMPARE(line(chart.core[5].working), QStringLiteral("Life Path 7, Destiny 4: 7+4 = 11"));
         QCOMPARE(
-            workingLine(chart.core[0].working),
+            line(chart.core[0].working),
             QStringLiteral("day 19\u219210\u21921 + December 3 + year 1983\u219221\u21923 = 7"));
+        QCOMPARE(line(chart.core[1].working),
+                 QStringLiteral("KATE 10 + LOUISE 27 + WOOD 21 = 58 \u2192 13 \u2192 4"));
     }
 
     // Nothing is noted where no one records, and a recorder sees only its own steps.

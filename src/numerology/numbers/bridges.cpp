@@ -41,7 +41,7 @@ std::optional<Reading> LEBridge(const PersonFields&, NumerologyState& state, QDa
 {
     return bridgeReading(QStringLiteral("L/E Bridge Number"), QStringLiteral("LEBridge"),
                          QStringLiteral("lblLEBridgeNumber"),
-                         bridgeNumber({QStringLiteral("Expression"), state.DestinyNumber},
+                         bridgeNumber({QStringLiteral("Destiny"), state.DestinyNumber},
                                       {QStringLiteral("Life Path"), state.LifePathNumber}),
                          state);
 }
@@ -50,8 +50,8 @@ std::optional<Reading> HPBridge(const PersonFields&, NumerologyState& state, QDa
 {
     return bridgeReading(QStringLiteral("H/P Bridge Number"), QStringLiteral("HPBridge"),
                          QStringLiteral("lblHPBridgeNumber"),
-                         bridgeNumber({QStringLiteral("Heart's Desire"), state.SoulUrgeNumber},
-                                      {QStringLiteral("Personality"), state.InnerDreamsNumber}),
+                         bridgeNumber({QStringLiteral("Soul Urge"), state.SoulUrgeNumber},
+                                      {QStringLiteral("Inner Dreams"), state.InnerDreamsNumber}),
                          state);
 }
 

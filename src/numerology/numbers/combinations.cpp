@@ -92,9 +92,9 @@ std::optional<Reading> Balance(const PersonFields& fields, NumerologyState& stat
 std::optional<Reading> RationalThought(const PersonFields& fields, NumerologyState& state, QDate)
 {
     const WorkingTerm day = workedTerm("day", [&] { return ReduceDigits(fields.day.trimmed()); });
-    const int firstName = NameValue(fields.firstName.trimmed());
-    int number = day.value + firstName;
-    noteStep(WorkingStep::Sum, {day, {QStringLiteral("first name"), firstName}}, number);
+    const WorkingTerm firstName{fields.firstName.trimmed(), NameValue(fields.firstName.trimmed())};
+    int number = day.value + firstName.value;
+    noteStep(WorkingStep::Sum, {day, firstName}, number);
     ReduceNumber(number);
     const QString interpretation = text("RationalThought", "interpretation", number);
     state.labels[QStringLiteral("lblRationalThoughtNumber")] =

@@ -93,9 +93,14 @@ KarmicDebtFound karmicDebtOf(const NumerologyState& state)
     return found;
 }
 
+QChar hiddenPassionLetter(const PersonFields& fields)
+{
+    return mostFrequent(FullName(fields));
+}
+
 std::optional<Reading> HiddenPassion(const PersonFields& fields, NumerologyState& state, QDate)
 {
-    const QChar best = mostFrequent(FullName(fields));
+    const QChar best = hiddenPassionLetter(fields);
     const int number = LetterValue(QStringView(&best, 1));
     state.labels[QStringLiteral("lblHiddenPassionNumber")] = QString::number(number);
     return numberReading(QStringLiteral("Hidden Passion Number"),

@@ -14,6 +14,10 @@ std::optional<Reading> SubconsciousSelf(const PersonFields& fields, NumerologySt
                                         QDate today);
 std::optional<Reading> KarmicDebt(const PersonFields& fields, NumerologyState& state, QDate today);
 
+// The Hidden Passion's letter: the most frequent character of the whole name, of equally
+// frequent ones the first.
+QChar hiddenPassionLetter(const PersonFields& fields);
+
 // How many capital letters of the whole name carry each value, 1 to 9 (index 0 is unused).
 std::array<int, 10> letterValueCounts(const PersonFields& fields);
 

@@ -2,6 +2,7 @@
 
 #include "numerology/helpers.h"
 #include "numerology/number_reading.h"
+#include "numerology/working.h"
 
 namespace {
 
@@ -36,6 +37,27 @@ QString destinyInterpretation(int value)
     return text + interpretation("Destiny", "negative", value);
 }
 
+bool anyLetter(QChar)
+{
+    return true;
+}
+
+// The letters counted in each part of the name, trimmed, added up: the same as counting
+// them in the whole name, and the working shows each part's share.
+int partsSum(const PersonFields& fields, const std::function<bool(QChar)>& counted)
+{
+    QList<WorkingTerm> parts;
+    int sum = 0;
+    for (const QString& part :
+         {fields.firstName.trimmed(), fields.middleName.trimmed(), fields.lastName.trimmed()})
+        if (const int value = letterSum(part, counted)) {
+            sum += value;
+            parts.append({part, value});
+        }
+    noteStep(WorkingStep::Sum, parts, sum);
+    return sum;
+}
+
 // Reduces the total, stores both and the label; returns the number.
 int store(int total, int& storedTotal, int& storedNumber, QString& label)
 {
@@ -56,7 +78,7 @@ QString FullName(const PersonFields& fields)
 
 std::optional<Reading> Destiny(const PersonFields& fields, NumerologyState& state, QDate)
 {
-    const int number = store(NameValue(FullName(fields)), state.DestinyTotal, state.DestinyNumber,
+    const int number = store(partsSum(fields, anyLetter), state.DestinyTotal, state.DestinyNumber,
                              state.labels[QStringLiteral("lblDestiny")]);
     if (state.CalculateOnly)
         return std::nullopt;
@@ -68,11 +90,10 @@ std::optional<Reading> Destiny(const PersonFields& fields, NumerologyState& stat
 
 std::optional<Reading> SoulUrge(const PersonFields& fields, NumerologyState& state, QDate)
 {
-    const QString name = FullName(fields);
-    int sum = letterSum(name, isVowel);
+    int sum = partsSum(fields, isVowel);
     // Y is a vowel only in a name without any of the five.
     if (sum == 0)
-        sum = letterSum(name, [](QChar c) { return c == u'Y'; });
+        sum = partsSum(fields, [](QChar c) { return c == u'Y'; });
     const int number = store(sum, state.SoulUrgeTotal, state.SoulUrgeNumber,
                              state.labels[QStringLiteral("lblSoulUrge")]);
     return numberReading(QStringLiteral("Soul Urge Number"),
@@ -83,7 +104,7 @@ std::optional<Reading> SoulUrge(const PersonFields& fields, NumerologyState& sta
 
 std::optional<Reading> InnerDreams(const PersonFields& fields, NumerologyState& state, QDate)
 {
-    const int sum = letterSum(FullName(fields), [](QChar c) { return !isVowel(c); });
+    const int sum = partsSum(fields, [](QChar c) { return !isVowel(c); });
     const int number = store(sum, state.InnerDreamsTotal, state.InnerDreamsNumber,
                              state.labels[QStringLiteral("lblInnerDreams")]);
     return numberReading(QStringLiteral("Inner Dream Number"),

@@ -9,10 +9,12 @@ struct PlaneShare {
     QString name;   // "Mental", "Physical", "Emotional", "Intuitive"
     int percent;    // of all the characters of the name, truncated
     QString rating; // "Weak", "Average" or "Strong"
+    int letters;    // how many of the name's characters are the plane's
 };
 struct PlanesOf {
     QList<PlaneShare> planes; // in the order above
     QString dominant;         // empty when two or more share the top
+    int characters = 0;       // of the whole name
 };
 PlanesOf planesOf(const QString& fullName);
 // "Weak", "Average" or "Strong" for a plane's share, by the plane's own bands.
