@@ -220,7 +220,7 @@ void recurringLines(QPainter& p, const QRectF& box, const Chart& chart)
         chart.recurring.isEmpty()
             ? QStringLiteral("No value appears in three or more of your lasting numbers.")
             : chart.recurring.join(QStringLiteral(".\n")) + QLatin1Char('.');
-    const qreal height = qMin(box.height(), 12.0 * (chart.recurring.size() + 1) + 4);
+    const qreal height = qMin(box.height(), 24.0 * qMax(1, int(chart.recurring.size())));
     wrapped(p, QRectF(box.topLeft(), QSizeF(box.width(), height)), often, 9);
     if (chart.twice.isEmpty())
         return;

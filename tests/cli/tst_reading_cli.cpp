@@ -240,8 +240,22 @@ private slots:
         };
         // The chart comes first, on a page of its own.
         const QString output = QString::fromUtf8(toText.readAllStandardOutput());
-        const QString chartPage = output.section('\f', 0, 0);
+        const QString chartPage = QString(output.section('\f', 0, 0))
+                                      .replace(QChar(0xFB00), "ff")
+                                      .replace(QChar(0xFB01), "fi")
+                                      .replace(QChar(0xFB02), "fl")
+                                      .simplified();
         QVERIFY(chartPage.contains("Numerology chart"));
+        const QJsonArray core =
+            QJsonDocument::fromJson(
+                run(anna + QStringList{"--chart", "--format", "json"}).out)["core"]
+                .toArray();
+        QCOMPARE(core.size(), 6);
+        for (const QJsonValue number : core) {
+            QVERIFY(chartPage.contains(number["title"].toString().toUpper() + ' ' +
+                                       number["value"].toString()));
+            QVERIFY(chartPage.contains(number["keynote"].toString()));
+        }
         const QString inPdf = words(output.section('\f', 1));
         const QString inText = words(QString::fromUtf8(run(anna).out));
         QCOMPARE(inPdf, inText);
