@@ -17,7 +17,7 @@ inline const QColor cyan(0x00, 0x80, 0x80);
 inline const QColor red(0x80, 0x00, 0x00);
 inline const QColor yellow(255, 236, 170);
 inline const QColor ink(0x1d, 0x1d, 0x1f);
-inline const QColor grey(0x5f, 0x63, 0x68);
+inline const QColor grey(0x4a, 0x4a, 0x4c);
 inline const QColor hairline(0xc4, 0xc7, 0xcc);
 
 QFont font(qreal points, QFont::Weight weight = QFont::Normal);

@@ -3,6 +3,7 @@
 #include "document/chart_drawing.h"
 #include "document/chart_timeline.h"
 #include "document/pdf_export.h"
+#include "numerology/helpers.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -48,17 +49,17 @@ qreal header(QPainter& p, const QRectF& area, const Chart& chart)
     fitted(p, QRectF(area.left(), area.top(), area.width() - 130, 26), fullName(chart.person), 22,
            Qt::AlignLeft | Qt::AlignVCenter, QFont::Bold);
     const QRectF tag(area.right() - 112, area.top() + 4, 112, 18);
-    p.setPen(Qt::NoPen);
-    p.setBrush(yellow);
+    p.setPen(QPen(cyan, 0.8));
+    p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(tag, 9, 9);
-    p.setPen(ink);
+    p.setPen(cyan);
     fitted(p, tag, QStringLiteral("Numerology chart"), 9, Qt::AlignCenter, QFont::DemiBold);
     p.setPen(grey);
-    const QString line =
-        QStringLiteral("Born %1 %2 %3   \u00b7   Drawn %4   \u00b7   Age %5 this year")
-            .arg(chart.person.day, chart.person.month, chart.person.year,
-                 english.toString(chart.today, QStringLiteral("d MMMM yyyy")))
-            .arg(chart.age);
+    const QString line = QStringLiteral("Born %1 %2 %3   \u00b7   Drawn %4   \u00b7   Age %5 in %6")
+                             .arg(chart.person.day, chart.person.month, chart.person.year,
+                                  english.toString(chart.today, QStringLiteral("d MMMM yyyy")))
+                             .arg(chart.age)
+                             .arg(chart.today.year());
     fitted(p, QRectF(area.left(), area.top() + 28, area.width(), 14), line, 10);
     p.setPen(QPen(cyan, 1.4));
     p.drawLine(QPointF(area.left(), area.top() + 48), QPointF(area.right(), area.top() + 48));
@@ -107,12 +108,14 @@ qreal coreNumbers(QPainter& p, const QRectF& area, qreal y, const Chart& chart)
 void tableRowOf(QPainter& p, const QRectF& cell, const ChartNumber& number)
 {
     const QString working = workingLine(number.working);
+    const QString shown = number.method.isEmpty() ? working
+                          : working.isEmpty()     ? number.method
+                                                  : number.method + QStringLiteral(": ") + working;
     const bool none = number.value == u"none";
     p.setPen(ink);
-    fitted(p, QRectF(cell.left(), cell.top(), 80, cell.height()), number.title, 8.5);
-    // A value with no working may take the working's room (the Karmic Lessons' list).
-    const QRectF value(cell.left() + 82, cell.top(), working.isEmpty() ? cell.width() - 82 : 26,
-                       cell.height());
+    fitted(p, QRectF(cell.left(), cell.top(), 86, cell.height()), number.title, 8.5);
+    const QRectF value(cell.left() + 90, cell.top(),
+                       qMax(26.0, textWidth(number.value, 11, QFont::Bold) + 2), cell.height());
     p.setPen(none ? grey : ink);
     fitted(p, value, number.value, none ? 8.5 : 11, Qt::AlignLeft | Qt::AlignVCenter,
            none ? QFont::Normal : QFont::Bold);
@@ -121,9 +124,11 @@ void tableRowOf(QPainter& p, const QRectF& cell, const ChartNumber& number)
                         QRectF(value.left(), value.top(), textWidth(number.value, 11, QFont::Bold),
                                value.height() - 4),
                         0.8);
+    // A long value (the Karmic Lessons' list) pushes what is said of it along.
+    const qreal from = qMax(118.0, 92 + textWidth(number.value, 11, QFont::Bold));
     p.setPen(grey);
-    wrapped(p, QRectF(cell.left() + 110, cell.top() + 1, cell.width() - 110, cell.height() - 2),
-            working, 7, Qt::AlignLeft | Qt::AlignVCenter);
+    wrapped(p, QRectF(cell.left() + from, cell.top() + 1, cell.width() - from, cell.height() - 2),
+            shown, 7, Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(QPen(hairline, 0.4));
     p.drawLine(cell.bottomLeft(), cell.bottomRight());
 }
@@ -145,8 +150,7 @@ qreal otherNumbers(QPainter& p, const QRectF& area, qreal y, const Chart& chart)
 
 void letterGrid(QPainter& p, const QRectF& box, const Chart& chart)
 {
-    constexpr qreal gap = 3;
-    const qreal size = qMin(34.0, (box.height() - 2 * gap) / 3);
+    constexpr qreal gap = 3, size = 27;
     for (int value = 1; value <= 9; ++value) {
         const QRectF cell(box.left() + ((value - 1) % 3) * (size + gap),
                           box.top() + ((value - 1) / 3) * (size + gap), size, size);
@@ -156,26 +160,29 @@ void letterGrid(QPainter& p, const QRectF& box, const Chart& chart)
         p.setPen(QPen(ink, passion ? 2.0 : 0.7, count == 0 ? Qt::DashLine : Qt::SolidLine));
         p.drawRect(cell);
         p.setPen(grey);
-        fitted(p, QRectF(cell.left() + 3, cell.top() + 2, 10, 8), QString::number(value), 7,
+        fitted(p, QRectF(cell.left() + 2.5, cell.top() + 1.5, 10, 8), QString::number(value), 7,
                Qt::AlignLeft | Qt::AlignTop);
         p.setPen(ink);
-        fitted(p, cell.adjusted(0, 4, 0, -7),
-               count == 0 ? QStringLiteral("\u2013") : QString::number(count), 15, Qt::AlignCenter,
+        fitted(p, cell.adjusted(0, 3, 0, -3),
+               count == 0 ? QStringLiteral("\u2013") : QString::number(count), 14, Qt::AlignCenter,
                QFont::Bold);
-        const QString mark = passion      ? QStringLiteral("passion")
-                             : count == 0 ? QStringLiteral("lesson")
-                                          : QString();
-        fitted(p, cell.adjusted(1, 0, -1, -2), mark, 7, Qt::AlignHCenter | Qt::AlignBottom,
-               QFont::DemiBold);
     }
+    // The key beside the grid says what the marks mean.
     const qreal grid = 3 * size + 2 * gap;
+    const QString ties =
+        chart.hiddenPassionTies.isEmpty()
+            ? QString()
+            : QStringLiteral(" (%1 as often: the first in your name counts)")
+                  .arg(QStringList(chart.hiddenPassionTies.split(QString(), Qt::SkipEmptyParts))
+                           .join(QStringLiteral(", ")));
     p.setPen(grey);
-    wrapped(p, QRectF(box.left() + grid + 8, box.top(), box.width() - grid - 8, grid),
-            QStringLiteral("Small: a value. Large: how many letters of your name carry it. "
-                           "Dashed: a Karmic Lesson. Bold: the Hidden Passion, the value of "
-                           "your most frequent letter, %1.")
-                .arg(chart.hiddenPassionLetter),
-            7);
+    wrapped(p, QRectF(box.left() + grid + 8, box.top(), box.width() - grid - 8, box.height()),
+            QStringLiteral("Corner: a value. Centre: how many letters of your name carry it. "
+                           "Dashed: a Karmic Lesson. Bold, shaded: the Hidden Passion, the value "
+                           "of %1, your most frequent letter%2.")
+                .arg(chart.hiddenPassionLetter)
+                .arg(ties),
+            7.5);
 }
 
 void planeBars(QPainter& p, const QRectF& box, const Chart& chart)
@@ -197,31 +204,39 @@ void planeBars(QPainter& p, const QRectF& box, const Chart& chart)
                    .arg(plane.rating, leads ? QStringLiteral(", leads") : QString()),
                7.5, Qt::AlignRight | Qt::AlignVCenter);
         const QRectF track(box.left(), top + 12, box.width(), 6);
+        const auto at = [&](int percent) {
+            return track.left() + track.width() * qBound(0, percent, 100) / 100.0;
+        };
         p.setPen(QPen(ink, 0.5));
         p.setBrush(Qt::NoBrush);
         p.drawRect(track);
         p.setPen(Qt::NoPen);
-        p.setBrush(leads ? cyan : grey);
-        p.drawRect(
-            QRectF(track.topLeft(),
-                   QSizeF(track.width() * qBound(0, plane.percent, 100) / 100.0, track.height())));
+        p.setBrush(leads ? ink : QColor(0x9a, 0xa0, 0xa6));
+        p.drawRect(QRectF(track.topLeft(), QPointF(at(plane.percent), track.bottom())));
+        // Ticks where this plane's share starts to count as average and as strong.
+        p.setPen(QPen(ink, 0.8));
+        for (int share : {plane.averageFrom, plane.strongFrom})
+            p.drawLine(QPointF(at(share), track.top() - 2), QPointF(at(share), track.bottom() + 2));
     }
     p.setPen(grey);
     wrapped(p, QRectF(box.left(), box.top() + 4 * row, box.width(), box.height() - 4 * row),
-            QStringLiteral("Letters of each plane, of all in your name; each plane is rated "
-                           "against its own usual share."),
-            7);
+            QStringLiteral("Ticks: where each plane's share counts as average, then strong."), 7.5);
 }
 
 void recurringLines(QPainter& p, const QRectF& box, const Chart& chart)
 {
-    p.setPen(ink);
-    const QString often =
-        chart.recurring.isEmpty()
-            ? QStringLiteral("No value appears in three or more of your lasting numbers.")
-            : chart.recurring.join(QStringLiteral(".\n")) + QLatin1Char('.');
-    const qreal height = qMin(box.height(), 24.0 * qMax(1, int(chart.recurring.size())));
-    wrapped(p, QRectF(box.topLeft(), QSizeF(box.width(), height)), often, 9);
+    qreal height = 0;
+    if (chart.recurring.isEmpty()) {
+        p.setPen(grey);
+        height = 22;
+        wrapped(p, QRectF(box.topLeft(), QSizeF(box.width(), height)),
+                QStringLiteral("No value appears in three or more of your numbers."), 8);
+    } else {
+        p.setPen(ink);
+        height = qMin(box.height(), 24.0 * chart.recurring.size());
+        wrapped(p, QRectF(box.topLeft(), QSizeF(box.width(), height)),
+                chart.recurring.join(QStringLiteral(".\n")) + QLatin1Char('.'), 9);
+    }
     if (chart.twice.isEmpty())
         return;
     p.setPen(grey);
@@ -247,18 +262,25 @@ qreal lowerPanels(QPainter& p, const QRectF& area, qreal y, const Chart& chart)
     return y + lowerHeight;
 }
 
-void footer(QPainter& p, const QRectF& area)
+void footer(QPainter& p, const QRectF& area, const Chart& chart)
 {
     const qreal top = area.bottom() - footerHeight + 4;
     p.setPen(QPen(hairline, 0.6));
     p.drawLine(QPointF(area.left(), top), QPointF(area.right(), top));
     p.setPen(grey);
+    const QString year = chart.person.year;
+    QStringList digits;
+    for (QChar c : year)
+        digits << QString(c);
     fitted(p, QRectF(area.left(), top + 3, area.width() - 60, 9),
-           QStringLiteral("\u2192 adds the digits of the number before it (1983\u219221 is "
-                          "1+9+8+3). Underlined: a master number, 11 or 22, kept as it is."),
+           QStringLiteral("\u2192 adds the digits of the number before it (%1\u2192%2 is %3). "
+                          "Underlined: a master number, 11 or 22, kept as it is.")
+               .arg(year)
+               .arg(digitSum(year))
+               .arg(digits.join(u'+')),
            7);
     fitted(p, QRectF(area.left(), top + 12, area.width() - 60, 9),
-           QStringLiteral("Letters count A J S 1 \u00b7 B K T 2 \u00b7 C L U 3 \u00b7 D M V 4 "
+           QStringLiteral("Letter values: A J S 1 \u00b7 B K T 2 \u00b7 C L U 3 \u00b7 D M V 4 "
                           "\u00b7 E N W 5 \u00b7 F O X 6 \u00b7 G P Y 7 \u00b7 H Q Z 8 \u00b7 "
                           "I R 9"),
            7);
@@ -287,15 +309,16 @@ void paintChart(QPainter& p, const QSizeF& page, const Chart& chart)
     // The sections take what they need; what is left of the page goes between them.
     constexpr qreal core = 20 + 2 * cardHeight + columnGap;
     constexpr qreal others = 20 + 6 * tableRow;
+    // The footer keeps a clear space above it.
     constexpr qreal needed =
-        headerHeight + core + others + timelineHeight + lowerHeight + footerHeight;
+        headerHeight + core + others + timelineHeight + lowerHeight + 12 + footerHeight;
     const qreal gap = qBound(6.0, (area.height() - needed) / 4, 28.0);
     qreal y = header(p, area, chart) + gap;
     y = coreNumbers(p, area, y, chart) + gap;
     y = otherNumbers(p, area, y, chart) + gap;
     paintTimeline(p, area, y, chart);
     lowerPanels(p, area, y + timelineHeight + gap, chart);
-    footer(p, area);
+    footer(p, area, chart);
     p.restore();
 }
 

@@ -3,6 +3,7 @@
 #include "document/chart_drawing.h"
 
 #include <QPainter>
+#include <algorithm>
 
 using namespace chart;
 
@@ -77,30 +78,38 @@ void drawShape(QPainter& p, const Band& band)
 void drawLabel(QPainter& p, const Band& band)
 {
     const QString number = QString::number(band.span.number);
-    const QString before = band.ordinal + QStringLiteral(" \u00b7 ");
-    const QString after = QStringLiteral(" \u00b7 ") + ages(band.span);
-    const qreal room = band.box.width() - 4;
-    QString head = before, tail = after;
-    const auto width = [&] {
-        return textWidth(head, 7.5) + textWidth(number, 8.5, QFont::Bold) + textWidth(tail, 7.5);
+    const QString dot = QStringLiteral(" \u00b7 ");
+    // The fullest label that fits: ordinal, number and ages; then less, the number always.
+    const QList<std::pair<QString, QString>> labels{
+        {band.ordinal + dot, dot + ages(band.span)},
+        {band.ordinal + QLatin1Char(' '), dot + ages(band.span)},
+        {QString(), dot + ages(band.span)},
+        {band.ordinal + QLatin1Char(' '), QString()},
+        {QString(), QString()}};
+    const qreal size = 7.5;
+    const auto width = [&](const std::pair<QString, QString>& label) {
+        return textWidth(label.first, size) + textWidth(number, 8.5, QFont::Bold) +
+               textWidth(label.second, size);
     };
-    if (width() > room)
-        head.clear();
-    if (width() > room)
-        tail.clear();
-    if (width() > room + 2)
+    const auto fits = [&](const std::pair<QString, QString>& label) {
+        return width(label) <= band.box.width() - 4;
+    };
+    const auto chosen = std::find_if(labels.begin(), labels.end(), fits);
+    if (chosen == labels.end())
         return;
-    qreal x = band.box.center().x() - width() / 2;
-    p.fillRect(QRectF(x - 1, band.box.top() + 1.5, width() + 2, band.box.height() - 3), band.fill);
+    const auto& [head, tail] = *chosen;
+    qreal x = band.box.center().x() - width(*chosen) / 2;
+    p.fillRect(QRectF(x - 2, band.box.top() + 0.5, width(*chosen) + 4, band.box.height() - 1),
+               band.fill);
     p.setPen(ink);
     const qreal top = band.box.top();
-    fitted(p, QRectF(x, top, textWidth(head, 7.5) + 1, lane - 1), head, 7.5);
-    x += textWidth(head, 7.5);
+    fitted(p, QRectF(x, top, textWidth(head, size) + 1, lane - 1), head, size);
+    x += textWidth(head, size);
     const QRectF digits(x, top, textWidth(number, 8.5, QFont::Bold) + 1, lane - 1);
     fitted(p, digits, number, 8.5, Qt::AlignLeft | Qt::AlignVCenter, QFont::Bold);
     if (isMaster(band.span.number))
         underlineMaster(p, digits.adjusted(0, 0, -1, -2), 0.6);
-    fitted(p, QRectF(x + digits.width() - 1, top, textWidth(tail, 7.5) + 1, lane - 1), tail, 7.5);
+    fitted(p, QRectF(x + digits.width() - 1, top, textWidth(tail, size) + 1, lane - 1), tail, size);
 }
 
 void rowLabel(QPainter& p, qreal left, qreal top, const QString& name, const QString& what)
@@ -112,34 +121,33 @@ void rowLabel(QPainter& p, qreal left, qreal top, const QString& name, const QSt
     fitted(p, QRectF(left, top + 9, labelColumn - 4, 9), what, 7);
 }
 
-// Runs of the same Essence share one cell; this year's is marked in yellow with an outline.
+// Runs of the same Essence share one cell, shaded in turn; this year's is marked in yellow
+// with an outline.
 void essenceStrip(QPainter& p, const Scale& scale, qreal top, const Chart& chart)
 {
     constexpr qreal height = 12;
-    p.setPen(QPen(hairline, 0.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(scale.left, top, scale.width, height));
+    bool shaded = false;
     for (int from = 0; from < chart.essence.size();) {
         int to = from;
         while (to + 1 < chart.essence.size() && chart.essence[to + 1] == chart.essence[from])
             ++to;
         const QRectF run(scale.x(from), top, scale.x(to + 1) - scale.x(from), height);
-        if (from > 0) {
-            p.setPen(QPen(hairline, 0.5));
-            p.drawLine(run.topLeft(), run.bottomLeft());
-        }
+        p.fillRect(run, shaded ? QColor(0xe6, 0xe7, 0xe9) : QColor(Qt::white));
+        shaded = !shaded;
         p.setPen(ink);
         fitted(p, run, QString::number(chart.essence[from]), 7, Qt::AlignCenter);
         from = to + 1;
     }
+    p.setPen(QPen(hairline, 0.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(scale.left, top, scale.width, height));
     if (chart.age < 0 || chart.age >= chart.essence.size())
         return;
-    const QRectF now(scale.x(chart.age), top - 1, scale.year(), height + 2);
+    const QRectF now(scale.x(chart.age), top, scale.year(), height);
     p.setBrush(yellow);
     p.setPen(QPen(ink, 1));
     p.drawRect(now);
-    fitted(p, now.adjusted(-2, 0, 2, 0), QString::number(chart.essence[chart.age]), 7.5,
-           Qt::AlignCenter, QFont::Bold);
+    fitted(p, now, QString::number(chart.essence[chart.age]), 7, Qt::AlignCenter, QFont::Bold);
 }
 
 void axis(QPainter& p, const Scale& scale, qreal top, qreal bottom)
@@ -164,7 +172,7 @@ void thisYear(QPainter& p, const Scale& scale, qreal top, qreal bottom, const Ch
     p.setBrush(red);
     p.setPen(Qt::NoPen);
     p.drawPolygon(QPolygonF({{x - 3, top - 5}, {x + 3, top - 5}, {x, top}}));
-    const QString label = QStringLiteral("this year, age %1").arg(chart.age);
+    const QString label = QStringLiteral("%1, age %2").arg(chart.today.year()).arg(chart.age);
     const qreal width = textWidth(label, 8, QFont::Bold) + 2;
     const bool right = x + 5 + width < scale.left + scale.width;
     p.setPen(red);
@@ -185,7 +193,7 @@ void paintTimeline(QPainter& p, const QRectF& area, qreal y, const Chart& chart)
     rowLabel(p, area.left(), top + 2 * lane + rowGap + 4, QStringLiteral("Challenges"),
              QStringLiteral("what to work on"));
     rowLabel(p, area.left(), top + 4 * lane + 2 * rowGap - 2, QStringLiteral("Periods"),
-             QStringLiteral("month, day, year"));
+             QStringLiteral("birth date"));
     p.setPen(ink);
     fitted(p, QRectF(area.left(), essence, labelColumn - 4, 12), QStringLiteral("Essence"), 8.5,
            Qt::AlignLeft | Qt::AlignVCenter, QFont::DemiBold);
@@ -200,7 +208,7 @@ void paintTimeline(QPainter& p, const QRectF& area, qreal y, const Chart& chart)
     p.setPen(grey);
     fitted(p, QRectF(area.left(), essence + 13, labelColumn - 4, 9), QStringLiteral("age"), 7);
     fitted(p, QRectF(scale.left, essence + 23, scale.width, 9),
-           QStringLiteral("Each bar spans the ages its own number gives, so chapters may "
-                          "overlap or leave a gap; a chapter lasts until the next begins."),
+           QStringLiteral("Each bar spans the ages its own number gives. Where bars overlap or "
+                          "leave a gap, each chapter lasts until the next begins."),
            7);
 }

@@ -79,15 +79,20 @@ QList<ChartNumber> others(const PersonFields& fields, const NumerologyState& sta
 {
     const auto label = [&](const char* name) { return state.labels.value(name).trimmed(); };
     const KarmicDebtFound debt = karmicDebtOf(state);
-    const auto row = [](const char* id, const QString& title, const QString& value) {
-        return ChartNumber{QLatin1String(id), title, value, {}, {}, {}};
+    const auto row = [](const char* id, const QString& title, const QString& value,
+                        const QString& method = {}) {
+        return ChartNumber{QLatin1String(id), title, value, {}, method, {}};
     };
     const QList<ChartNumber> rows{
-        row("balance", "Balance", label("lblBalanceNumber")),
+        row("balance", "Balance", label("lblBalanceNumber"), "initials"),
         row("rational-thought", "Rational Thought", firstWord(label("lblRationalThoughtNumber"))),
-        row("hidden-passion", "Hidden Passion", label("lblHiddenPassionNumber")),
-        row("subconscious-self", "Subconscious Self", label("lblSubconsciousSelfNumber")),
-        row("karmic-lessons", "Karmic Lessons", listed(chart.lessons)),
+        row("hidden-passion", "Hidden Passion", label("lblHiddenPassionNumber"),
+            QStringLiteral("letter %1, %2 times")
+                .arg(chart.hiddenPassionLetter)
+                .arg(chart.hiddenPassionCount)),
+        row("subconscious-self", "Subconscious Self", label("lblSubconsciousSelfNumber"),
+            "values 1\u20139 your letters hold"),
+        row("karmic-lessons", "Karmic Lessons", listed(chart.lessons), "values no letter holds"),
         row("karmic-debt", "Karmic Debt", debt.debt ? QString::number(debt.debt) : "none"),
         row("le-bridge", "L/E Bridge", label("lblLEBridgeNumber")),
         row("hp-bridge", "H/P Bridge", label("lblHPBridgeNumber")),
@@ -143,6 +148,12 @@ void addLetters(Chart& chart, const PersonFields& fields, const NumerologyState&
             chart.lessons.append(value);
     chart.hiddenPassion = state.labels.value("lblHiddenPassionNumber").toInt();
     chart.hiddenPassionLetter = hiddenPassionLetter(fields);
+    const QString name = FullName(fields);
+    chart.hiddenPassionCount = int(name.count(chart.hiddenPassionLetter));
+    for (QChar c : name)
+        if (c != chart.hiddenPassionLetter && !chart.hiddenPassionTies.contains(c) &&
+            name.count(c) == chart.hiddenPassionCount)
+            chart.hiddenPassionTies += c;
     chart.planes = planesOf(FullName(fields));
 }
 

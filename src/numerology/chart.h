@@ -42,6 +42,8 @@ struct Chart {
     QList<int> lessons;          // the values no letter carries
     int hiddenPassion = 0;
     QChar hiddenPassionLetter; // the letter whose value it is
+    int hiddenPassionCount = 0; // how often the letter stands in the name
+    QString hiddenPassionTies;  // the later letters as frequent, which do not count
     PlanesOf planes;
     QStringList recurring; // "8 appears as your Destiny, Inner Dreams and Balance"
     QStringList twice;     // "3 as your L/E Bridge and H/P Bridge"

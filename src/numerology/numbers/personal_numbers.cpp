@@ -61,7 +61,7 @@ int personalYear(const PersonFields& fields, QDate today)
 int personalMonth(const PersonFields& fields, QDate today)
 {
     return withoutMaster(reducedSum(birthDayAndMonth(fields) +
-                                    QList<WorkingTerm>{reducedTerm("this month", today.month()),
+                                    QList<WorkingTerm>{reducedTerm("month", today.month()),
                                                        reducedTerm("year", today.year())}));
 }
 
@@ -69,7 +69,7 @@ int personalDay(const PersonFields& fields, QDate today)
 {
     return withoutMaster(reducedSum(birthDayAndMonth(fields) +
                                     QList<WorkingTerm>{reducedTerm("today", today.day()),
-                                                       reducedTerm("this month", today.month()),
+                                                       reducedTerm("month", today.month()),
                                                        reducedTerm("year", today.year())}));
 }
 

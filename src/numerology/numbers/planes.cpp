@@ -77,8 +77,8 @@ PlanesOf planesOf(const QString& fullName)
                                            [&](QChar c) { return letters.contains(c); });
         // Wide enough for any name; a name of no characters has no share anywhere.
         const int percent = fullName.isEmpty() ? 0 : int(count * 100 / fullName.size());
-        result.planes.append(
-            {QString::fromLatin1(plane.name), percent, rating(plane, percent), int(count)});
+        result.planes.append({QString::fromLatin1(plane.name), percent, rating(plane, percent),
+                              int(count), plane.averageFrom, plane.strongFrom});
     }
     result.dominant = dominantPlane(result.planes);
     result.characters = int(fullName.size());

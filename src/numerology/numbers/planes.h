@@ -10,6 +10,8 @@ struct PlaneShare {
     int percent;    // of all the characters of the name, truncated
     QString rating; // "Weak", "Average" or "Strong"
     int letters;    // how many of the name's characters are the plane's
+    int averageFrom; // the shares that rate it "Average" and "Strong"
+    int strongFrom;
 };
 struct PlanesOf {
     QList<PlaneShare> planes; // in the order above
