@@ -137,7 +137,7 @@ qreal otherNumbers(QPainter& p, const QRectF& area, qreal y, const Chart& chart)
 {
     y = heading(p, area.left(), y, area.width(), QStringLiteral("The other numbers"));
     // The right part holds the longer workings of the numbers of the year, month and day.
-    const qreal left = area.width() * 0.45;
+    const qreal left = area.width() * 0.42;
     const int rows = int(chart.others.size() + 1) / 2;
     for (int i = 0; i < chart.others.size(); ++i) {
         const bool right = i >= rows;

@@ -55,14 +55,14 @@ int personalYear(const PersonFields& fields, QDate today)
     const WorkingTerm month{fields.month.trimmed(), monthNameValue(fields.month)};
     noteStep(WorkingStep::Sum, {day, month}, day.value + month.value);
     const int birth = digitStep(day.value + month.value);
-    return withoutMaster(reducedSum({reducedTerm("year", today.year()), {"birth", birth}}));
+    return withoutMaster(reducedSum({reducedTerm("", today.year()), {"birth", birth}}));
 }
 
 int personalMonth(const PersonFields& fields, QDate today)
 {
-    return withoutMaster(reducedSum(birthDayAndMonth(fields) +
-                                    QList<WorkingTerm>{reducedTerm("month", today.month()),
-                                                       reducedTerm("year", today.year())}));
+    return withoutMaster(reducedSum(
+        birthDayAndMonth(fields) +
+        QList<WorkingTerm>{reducedTerm("month", today.month()), reducedTerm("", today.year())}));
 }
 
 int personalDay(const PersonFields& fields, QDate today)
@@ -70,7 +70,7 @@ int personalDay(const PersonFields& fields, QDate today)
     return withoutMaster(reducedSum(birthDayAndMonth(fields) +
                                     QList<WorkingTerm>{reducedTerm("today", today.day()),
                                                        reducedTerm("month", today.month()),
-                                                       reducedTerm("year", today.year())}));
+                                                       reducedTerm("", today.year())}));
 }
 
 std::optional<Reading> PersonalYear(const PersonFields& fields, NumerologyState& state, QDate today)
