@@ -1,10 +1,13 @@
 // zorvane-reading: the readings of the reading window, without a window.
 #include "cli/chart_output.h"
+#include "cli/compatibility_output.h"
 #include "cli/forecast_output.h"
+#include "cli/person_options.h"
 #include "cli/reading_output.h"
 #include "cli/standard_output.h"
 #include "document/chart_page.h"
 #include "document/pdf_export.h"
+#include "numerology/compatibility.h"
 #include "numerology/comprehensive_reading.h"
 #include "numerology/numbers.h"
 #include "person/date_lists.h"
@@ -23,25 +26,6 @@
 #include <memory>
 
 namespace {
-
-// A list text the window's list does not hold cannot be picked there: it counts as none.
-QString listed(const QString& text, const QStringList& list)
-{
-    return list.contains(text) ? text : QString();
-}
-
-// The person from a saved reading file, as Open fills a freshly loaded entry window.
-std::optional<PersonFields> openedPerson(const QString& path)
-{
-    if (!hasSavedReadingExtension(path))
-        return std::nullopt;
-    const auto saved = readSavedReading(path);
-    if (!saved)
-        return std::nullopt;
-    const PersonFields freshWindow{
-        {}, {}, {}, monthNames().first(), dayTexts().first(), yearTexts().first()};
-    return keepListedDate(*saved, freshWindow);
-}
 
 // To standard output (no path, or "-"), or into the file at path (all or nothing).
 int deliver(const QByteArray& bytes, const QString& path, bool text)
@@ -101,20 +85,15 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Numerology readings on the command line."));
     parser.addHelpOption();
-    const QCommandLineOption first(QStringLiteral("first"), "First name.", "NAME");
-    const QCommandLineOption middle(QStringLiteral("middle"), "Middle name.", "NAME");
-    const QCommandLineOption last(QStringLiteral("last"), "Last name.", "NAME");
-    const QCommandLineOption day(QStringLiteral("day"), "Day of birth, 1 to 31.", "DAY");
-    const QCommandLineOption month(QStringLiteral("month"), "Month of birth, by name.", "MONTH");
-    const QCommandLineOption year(QStringLiteral("year"), "Year of birth, 1900 to 2050.", "YEAR");
+    const PersonOptions person = personOptions();
+    const PersonOptions partner =
+        personOptions(QStringLiteral("partner-"), QStringLiteral("Partner: "));
     const QCommandLineOption today(QStringLiteral("today"), "Today's date (YYYY-MM-DD).", "DATE");
     const QCommandLineOption pasted(QStringLiteral("pasted"),
                                     "Take the names exactly as given, as if pasted.");
     const QCommandLineOption number(
         QStringLiteral("number"),
         "A number to read; repeatable. Without it, the Comprehensive Reading.", "NAME");
-    const QCommandLineOption open(QStringLiteral("open"), "Take the person from a saved reading.",
-                                  "FILE");
     const QCommandLineOption save(QStringLiteral("save"), "Save the person to a reading file.",
                                   "FILE");
     const QCommandLineOption format(QStringLiteral("format"),
@@ -129,24 +108,19 @@ int main(int argc, char** argv)
         "FROM[..TO]");
     const QCommandLineOption chart(QStringLiteral("chart"),
                                    "The person's numbers on one page, as pdf, png, svg or json.");
-    parser.addOptions({first, middle, last, day, month, year, today, pasted, number, open, save,
-                       format, output, forecast, chart});
+    const QCommandLineOption compatibility(
+        QStringLiteral("compatibility"),
+        "The compatibility of the person and the partner, as text, json or pdf.");
+    parser.addOptions(allOf(person) +
+                      QList<QCommandLineOption>{today, pasted, number, save, format, output,
+                                                forecast, chart, compatibility} +
+                      allOf(partner));
     parser.process(*app);
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("Unexpected words on the command line: ") +
                     parser.positionalArguments().join(QLatin1Char(' ')));
 
-    const auto name = [&](const QCommandLineOption& option) {
-        // Cut to what the name box holds, as typing or pasting into it would.
-        const QString text = parser.value(option);
-        return (parser.isSet(pasted) ? text : asTyped(text)).left(nameFieldLimit);
-    };
-    PersonFields fields{name(first),
-                        name(middle),
-                        name(last),
-                        listed(parser.value(month), monthNames()),
-                        listed(parser.value(day), dayTexts()),
-                        listed(parser.value(year), yearTexts())};
+    const QCommandLineOption& open = person.open;
     if (parser.isSet(open) && parser.isSet(output) &&
         sameFile(parser.value(open), parser.value(output)))
         return fail(QStringLiteral("The output would replace the saved reading it comes from: ") +
@@ -154,16 +128,10 @@ int main(int argc, char** argv)
     if (parser.isSet(save) && !namesAFile(parser.value(save)))
         return fail(QStringLiteral("Please give --save the name of a file, not a folder: \"%1\"")
                         .arg(parser.value(save)));
-    if (parser.isSet(open)) {
-        const auto opened = openedPerson(parser.value(open));
-        if (!opened)
-            return fail(savedReadingCheckMessage);
-        fields = *opened;
-    }
-    const auto problem = checkPerson(fields, int(dayTexts().indexOf(fields.day)),
-                                     int(monthNames().indexOf(fields.month)));
-    if (problem)
-        return fail(problem->message);
+    const auto taken = personFrom(parser, person, parser.isSet(pasted));
+    if (const QString* problem = std::get_if<QString>(&taken))
+        return fail(*problem);
+    const PersonFields fields = std::get<PersonFields>(taken);
 
     QDate date = QDate::currentDate();
     if (parser.isSet(today)) {
@@ -174,9 +142,11 @@ int main(int argc, char** argv)
     const QString outputFormat = parser.value(format);
     // A forecast instead of readings: checked now, written after the person is saved.
     std::optional<ForecastOutput> forecastOutput;
-    if (parser.isSet(chart) && (parser.isSet(forecast) || parser.isSet(number)))
-        return fail(
-            QStringLiteral("A chart shows every number: it takes no --number or --forecast."));
+    const int kinds =
+        int(parser.isSet(forecast)) + int(parser.isSet(chart)) + int(parser.isSet(compatibility));
+    if (kinds > 1 || (kinds == 1 && parser.isSet(number)))
+        return fail(QStringLiteral("--forecast, --chart and --compatibility each give a reading "
+                                   "of their own: give one of them, and no --number."));
     if (parser.isSet(forecast)) {
         forecastOutput = formatForecast(outputFormat, fields.trimmed(),
                                         parseForecastRange(parser.value(forecast)));
@@ -184,8 +154,18 @@ int main(int argc, char** argv)
             return fail(forecastOutput->problem);
     } else if (parser.isSet(chart) && !chartFormats().contains(outputFormat))
         return fail(QStringLiteral("A chart comes as pdf, png, svg or json, not ") + outputFormat);
-    else if (!parser.isSet(chart) && !readingFormats().contains(outputFormat))
+    else if (parser.isSet(compatibility) && !compatibilityFormats().contains(outputFormat))
+        return fail(QStringLiteral("A compatibility reading comes as text, json or pdf, not ") +
+                    outputFormat);
+    else if (kinds == 0 && !readingFormats().contains(outputFormat))
         return fail(QStringLiteral("Unknown format: ") + outputFormat);
+    std::optional<PersonFields> partnerFields;
+    if (parser.isSet(compatibility)) {
+        const auto taken = personFrom(parser, partner, parser.isSet(pasted));
+        if (const QString* problem = std::get_if<QString>(&taken))
+            return fail(QStringLiteral("Partner: ") + *problem);
+        partnerFields = std::get<PersonFields>(taken);
+    }
 
     QList<const NumberEntry*> numbers;
     for (const QString& id : parser.values(number)) {
@@ -200,7 +180,7 @@ int main(int argc, char** argv)
             path += QStringLiteral(".num");
         if (const auto reason = writeSavedReading(path, fields.trimmed()))
             return fail(saveFailedMessage(path, *reason));
-        if (numbers.isEmpty() && !forecastOutput && !parser.isSet(chart))
+        if (numbers.isEmpty() && kinds == 0)
             return 0;
     }
     const bool text = outputFormat != u"pdf" && outputFormat != u"png";
@@ -209,6 +189,10 @@ int main(int argc, char** argv)
     if (parser.isSet(chart))
         return deliver(formatChart(outputFormat, chartOf(fields, date)), parser.value(output),
                        text);
+    if (partnerFields)
+        return deliver(
+            formatCompatibility(outputFormat, compatibilityOf(fields, *partnerFields, date)),
+            parser.value(output), text);
     NumerologyState& state = numerologyState();
     RecordedReadings windows;
     if (numbers.isEmpty())

@@ -25,12 +25,6 @@ constexpr qreal footerHeight = 24;
 constexpr qreal headerHeight = 50;
 const QLocale english(QLocale::English);
 
-QString fullName(const PersonFields& person)
-{
-    QStringList names{person.firstName, person.middleName, person.lastName};
-    names.removeAll(QString());
-    return names.join(QLatin1Char(' '));
-}
 
 // The left edge of one of the page's three columns, shared by the cards and the panels.
 qreal column(const QRectF& area, int index)
@@ -46,7 +40,7 @@ qreal columnWidth(const QRectF& area)
 qreal header(QPainter& p, const QRectF& area, const Chart& chart)
 {
     p.setPen(ink);
-    fitted(p, QRectF(area.left(), area.top(), area.width() - 130, 26), fullName(chart.person), 22,
+    fitted(p, QRectF(area.left(), area.top(), area.width() - 130, 26), displayName(chart.person), 22,
            Qt::AlignLeft | Qt::AlignVCenter, QFont::Bold);
     const QRectF tag(area.right() - 112, area.top() + 4, 112, 18);
     p.setPen(QPen(cyan, 0.8));
@@ -375,5 +369,5 @@ QByteArray chartPicture(const Chart& chart, const QString& format, qreal pixelsP
 
 QString chartTitle(const Chart& chart)
 {
-    return QStringLiteral("Numerology chart for ") + fullName(chart.person);
+    return QStringLiteral("Numerology chart for ") + displayName(chart.person);
 }

@@ -67,9 +67,7 @@ QString calendarTable(const PersonFields& fields, QDate month)
 
 QString forecastPersonName(const PersonFields& fields)
 {
-    const QStringList parts{fields.firstName.trimmed(), fields.middleName.trimmed(),
-                            fields.lastName.trimmed()};
-    return parts.filter(QRegularExpression(QStringLiteral("\\S"))).join(QLatin1Char(' '));
+    return displayName(fields);
 }
 
 QString forecastMonthHtml(const PersonFields& fields, QDate month)

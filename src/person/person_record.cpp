@@ -1,5 +1,7 @@
 #include "person/person_record.h"
 
+#include <QStringList>
+
 #include <QHash>
 
 PersonFields PersonFields::trimmed() const
@@ -63,4 +65,12 @@ QString asTyped(const QString& text)
     for (QChar c : text)
         typed += typedAs(c);
     return typed;
+}
+
+QString displayName(const PersonFields& fields)
+{
+    QStringList names{fields.firstName.trimmed(), fields.middleName.trimmed(),
+                      fields.lastName.trimmed()};
+    names.removeAll(QString());
+    return names.join(QLatin1Char(' '));
 }

@@ -24,5 +24,8 @@ struct PersonFields {
 // reading can hold it. Every other character stays.
 QString asTyped(const QString& text);
 
+// The names as a heading shows them: the non-blank ones, trimmed, a blank between.
+QString displayName(const PersonFields& fields);
+
 // The person accepted by the last Next, trimmed; what Save writes.
 PersonFields& PersonRecord();

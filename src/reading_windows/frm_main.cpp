@@ -8,6 +8,7 @@
 #include "reading_windows/capitalizing_line_edit.h"
 #include "reading_windows/frm_disp.h"
 #include "reading_windows/frm_numerology.h"
+#include "reading_windows/person_boxes.h"
 #include "widgets/brand_widgets.h"
 #include "widgets/end_program.h"
 #include "widgets/help_menu.h"
@@ -171,29 +172,15 @@ void frmMain::next()
 
 void frmMain::openSavedReading()
 {
-    const QString path = platform::fileDialog().openFileName(
-        {QStringLiteral("QV Free Pellara (*.num)|*.num"), 2, QStringLiteral("num"), 36868,
-         QStringLiteral("Select the source file")});
-    if (path.isEmpty())
+    const auto saved = askSavedReading(fields());
+    if (!saved)
         return;
-    if (!hasSavedReadingExtension(path)) {
-        platform::messageBox().critical(savedReadingCheckMessage);
-        return;
-    }
-    // A pipe or a device would hang the window or fill its memory: never a saved reading.
-    if (!QFileInfo(path).isFile() && QFileInfo::exists(path)) {
-        platform::messageBox().critical(savedReadingCheckMessage);
-        return;
-    }
-    // A file that cannot be read leaves empty fields, which Next then reports.
-    const PersonFields saved =
-        keepListedDate(readSavedReading(path).value_or(PersonFields{}), fields());
-    txtFirstName->setText(saved.firstName);
-    txtMiddleName->setText(saved.middleName);
-    txtLastName->setText(saved.lastName);
-    cboMonth->setCurrentIndex(cboMonth->findText(saved.month));
-    cboDate->setCurrentIndex(cboDate->findText(saved.day));
-    cboYear->setCurrentIndex(cboYear->findText(saved.year));
+    txtFirstName->setText(saved->firstName);
+    txtMiddleName->setText(saved->middleName);
+    txtLastName->setText(saved->lastName);
+    cboMonth->setCurrentIndex(cboMonth->findText(saved->month));
+    cboDate->setCurrentIndex(cboDate->findText(saved->day));
+    cboYear->setCurrentIndex(cboYear->findText(saved->year));
     next();
 }
 

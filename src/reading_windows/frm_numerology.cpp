@@ -6,6 +6,7 @@
 #include "numerology/window_state.h"
 #include "platform/services.h"
 #include "reading_windows/frm_chart.h"
+#include "reading_windows/frm_compatibility.h"
 #include "reading_windows/frm_disp.h"
 #include "reading_windows/frm_forecast.h"
 #include "widgets/brand_widgets.h"
@@ -195,6 +196,8 @@ void frmNumerology::buildMenus()
     QAction* mnuBack = named(file->addAction(QStringLiteral("&Back")), "mnuBack");
     QAction* mnuForecast = named(file->addAction(QStringLiteral("&Forecast...")), "mnuForecast");
     QAction* mnuChart = named(file->addAction(QStringLiteral("&Chart...")), "mnuChart");
+    QAction* mnuCompatibility =
+        named(file->addAction(QStringLiteral("Com&patibility...")), "mnuCompatibility");
     QAction* mnuExit = named(file->addAction(QStringLiteral("E&xit")), "mnuExit");
     connect(mnuBack, &QAction::triggered, this, [this] { back(false); });
     // The person as the entry window holds it now, as the number buttons take it.
@@ -205,6 +208,10 @@ void frmNumerology::buildMenus()
     connect(mnuChart, &QAction::triggered, this, [this] {
         frmChart chart(person(), platform::clock().today(), this);
         chart.exec();
+    });
+    connect(mnuCompatibility, &QAction::triggered, this, [this] {
+        frmCompatibility compatibility(person(), platform::clock().today(), this);
+        compatibility.exec();
     });
     connect(mnuExit, &QAction::triggered, this, &EndProgram);
     addHelpMenu(this, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"));

@@ -480,16 +480,18 @@ private slots:
 
     void aChartIsOneFormatOfFour_data()
     {
+        const QString one = "--forecast, --chart and --compatibility each give a reading of their "
+                            "own: give one of them, and no --number.";
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         QTest::newRow("text") << QStringList{"--chart"}
                               << "A chart comes as pdf, png, svg or json, not text";
         QTest::newRow("with a number")
-            << QStringList{"--chart", "--number", "destiny", "--format", "json"}
-            << "A chart shows every number: it takes no --number or --forecast.";
+            << QStringList{"--chart", "--number", "destiny", "--format", "json"} << one;
         QTest::newRow("with a forecast")
-            << QStringList{"--chart", "--forecast", "2026-12-13", "--format", "json"}
-            << "A chart shows every number: it takes no --number or --forecast.";
+            << QStringList{"--chart", "--forecast", "2026-12-13", "--format", "json"} << one;
+        QTest::newRow("with a compatibility")
+            << QStringList{"--chart", "--compatibility", "--format", "json"} << one;
     }
     void aChartIsOneFormatOfFour()
     {

@@ -1,0 +1,96 @@
+#include "reading_windows/person_boxes.h"
+
+#include "person/date_lists.h"
+#include "person/saved_reading.h"
+#include "person/validate_person.h"
+#include "platform/services.h"
+#include "reading_windows/capitalizing_line_edit.h"
+#include "widgets/named.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+std::optional<PersonFields> askSavedReading(const PersonFields& current)
+{
+    const QString path = platform::fileDialog().openFileName(
+        {QStringLiteral("QV Free Pellara (*.num)|*.num"), 2, QStringLiteral("num"), 36868,
+         QStringLiteral("Select the source file")});
+    if (path.isEmpty())
+        return std::nullopt;
+    // A pipe or a device would hang the window or fill its memory: never a saved reading.
+    if (!hasSavedReadingExtension(path) || (!QFileInfo(path).isFile() && QFileInfo::exists(path))) {
+        platform::messageBox().critical(savedReadingCheckMessage);
+        return std::nullopt;
+    }
+    // A file that cannot be read leaves empty fields, which the checks then report.
+    return keepListedDate(readSavedReading(path).value_or(PersonFields{}), current);
+}
+
+PersonBoxes::PersonBoxes(const QString& prefix, QWidget* parent)
+    : QWidget(parent)
+{
+    const auto box = [&](const char* name) {
+        auto* edit = named(new CapitalizingLineEdit(this),
+                           QStringLiteral("txt%1%2").arg(prefix, QLatin1String(name)));
+        edit->setMaxLength(nameFieldLimit);
+        return edit;
+    };
+    firstName = box("FirstName");
+    middleName = box("MiddleName");
+    lastName = box("LastName");
+    const auto list = [&](const char* name, const QStringList& items) {
+        auto* combo =
+            named(new QComboBox(this), QStringLiteral("cbo%1%2").arg(prefix, QLatin1String(name)));
+        combo->addItems(items);
+        return combo;
+    };
+    day = list("Day", dayTexts());
+    month = list("Month", monthNames());
+    year = list("Year", yearTexts());
+    auto* date = new QHBoxLayout;
+    date->addWidget(day);
+    date->addWidget(month, 1);
+    date->addWidget(year);
+    auto* form = new QFormLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->addRow(QStringLiteral("* &First Name"), firstName);
+    form->addRow(QStringLiteral("&Middle Name"), middleName);
+    form->addRow(QStringLiteral("* &Last Name"), lastName);
+    form->addRow(QStringLiteral("* Birth Da&y"), date);
+    const std::pair<QWidget*, const char*> names[] = {
+        {firstName, "First name"}, {middleName, "Middle name"}, {lastName, "Last name"},
+        {day, "Day of birth"},     {month, "Month of birth"},   {year, "Year of birth"}};
+    for (const auto& [control, name] : names)
+        control->setAccessibleName(QLatin1String(name));
+}
+
+PersonFields PersonBoxes::fields() const
+{
+    return {firstName->text(),    middleName->text(), lastName->text(),
+            month->currentText(), day->currentText(), year->currentText()};
+}
+
+void PersonBoxes::setFields(const PersonFields& fields)
+{
+    firstName->setText(fields.firstName);
+    middleName->setText(fields.middleName);
+    lastName->setText(fields.lastName);
+    month->setCurrentIndex(month->findText(fields.month));
+    day->setCurrentIndex(day->findText(fields.day));
+    year->setCurrentIndex(year->findText(fields.year));
+}
+
+bool PersonBoxes::validate()
+{
+    const auto problem = checkPerson(fields(), day->currentIndex(), month->currentIndex());
+    if (!problem)
+        return true;
+    platform::messageBox().information(problem->message);
+    QWidget* focus[] = {nullptr, firstName, lastName, day, month, year, middleName};
+    if (QWidget* target = focus[int(problem->focus)])
+        target->setFocus();
+    return false;
+}
