@@ -2,6 +2,7 @@
 #include "numerology/helpers.h"
 #include "numerology/numbers.h"
 #include "numerology/numbers/name_numbers.h"
+#include "support/own_readings.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -9,37 +10,6 @@
 namespace {
 
 const QDate today{2026, 12, 13};
-
-QList<int> numbersIn(const QString& text)
-{
-    QList<int> numbers;
-    static const QRegularExpression digits(QStringLiteral("\\d+"));
-    for (const auto& match : digits.globalMatch(text))
-        numbers.append(match.captured().toInt());
-    return numbers;
-}
-
-// Every number's own reading, run in the Comprehensive Reading's order on a fresh state.
-QHash<QString, QString> ownReadings(const PersonFields& fields)
-{
-    NumerologyState state;
-    state.resetLabels();
-    QHash<QString, QString> texts;
-    for (const NumberEntry& entry : numberEntries()) {
-        const auto reading = entry.run(fields, state, today);
-        QString text;
-        for (const ReadingPiece& piece : reading->text)
-            text += piece.text;
-        texts.insert(entry.id, text);
-    }
-    return texts;
-}
-
-// The number a reading's heading gives: the numbers on its first line.
-QList<int> headingNumbers(const QString& reading)
-{
-    return numbersIn(reading.section(QStringLiteral("\r\n"), 0, 0));
-}
 
 // A term of a working line: its value, after checking any reduction chain it shows.
 int termValue(const QString& term)
@@ -122,7 +92,7 @@ private slots:
     {
         QFETCH(PersonFields, fields);
         const Chart chart = chartOf(fields, today);
-        const QHash<QString, QString> readings = ownReadings(fields);
+        const QHash<QString, QString> readings = ownReadings(fields, today);
         QCOMPARE(chart.core.size(), 6);
         QCOMPARE(chart.others.size(), 12);
         for (const QList<ChartNumber>* list : {&chart.core, &chart.others})
@@ -159,7 +129,7 @@ private slots:
         QFETCH(PersonFields, fields);
         QFETCH(QStringList, recurring);
         const Chart chart = chartOf(fields, today);
-        const QHash<QString, QString> readings = ownReadings(fields);
+        const QHash<QString, QString> readings = ownReadings(fields, today);
         const QStringList pinnacleLines =
             readings.value("pinnacles").split("\r\n", Qt::SkipEmptyParts).filter("Pinnacle from");
         QCOMPARE(pinnacleLines.size(), 4);

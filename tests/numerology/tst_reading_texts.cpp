@@ -1,4 +1,5 @@
 #include "numerology/chart.h"
+#include "numerology/compatibility.h"
 #include "numerology/forecast.h"
 #include "numerology/numbers.h"
 #include "numerology/numbers/bridges.h"
@@ -88,12 +89,18 @@ QList<QStringList> sharedRuns(const QStringList& a, const QStringList& b)
 }
 
 // Every paragraph the readings can ask for, then the forecast's line for each kind of day.
-QList<TextKey> allTextKeys()
+QList<TextKey> readingTextKeys()
 {
     QList<TextKey> keys;
     for (const NumberEntry& number : numberEntries())
         keys += number.texts();
     return keys + personalDayLineTexts();
+}
+
+// Those and the compatibility reading's texts.
+QList<TextKey> allTextKeys()
+{
+    return readingTextKeys() + compatibilityTexts();
 }
 
 // Phrases that, repeated, make a reading sound like a template.
@@ -122,7 +129,8 @@ private slots:
                 text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
             // The Maturity reading's added sentences and the forecast's day lines are
             // sentences, not paragraphs.
-            const bool sentence = QStringList{"many", "few", "closing", "day"}.contains(key.part);
+            const bool sentence = QStringList{"many", "few", "closing", "day"}.contains(key.part) ||
+                                  key.number == u"Master";
             QVERIFY2(words >= (sentence ? 12 : 40),
                      qPrintable("too short to be a reading: " + where));
             QVERIFY2(!text.contains('\n') && !text.contains('\r'), qPrintable(where));
@@ -130,10 +138,10 @@ private slots:
             seen.insert(text);
             ++count;
         }
-        QVERIFY(count >= 11 + 31 + 22 + 11 + 11 + 51 + 33 + 22 + 36 + 30 + 11 + 5 + 27);
+        QVERIFY(count >= 11 + 31 + 22 + 11 + 11 + 51 + 33 + 22 + 36 + 30 + 11 + 5 + 27 + 84);
     }
 
-    // A Comprehensive Reading shows one paragraph after another, so no two paragraphs may
+    // A Comprehensive Reading shows one paragraph after another, so no two of its paragraphs may
     // share a sentence or a picture. A run of words both hold is a shared picture when it
     // has two distinctive (not common) words, as "volunteer at a shelter"; when it has a
     // distinctive word that no third paragraph uses, as "on Friday, it"; or when it is seven
@@ -143,7 +151,7 @@ private slots:
         QStringList where;
         QList<QStringList> words;
         QHash<QString, int> paragraphsWith;
-        for (const TextKey& key : allTextKeys()) {
+        for (const TextKey& key : readingTextKeys()) {
             where.append(QStringList{key.group, key.number, key.part, key.value}.join('/'));
             words.append(wordsOf(paragraph(key)));
             for (const QString& word : QSet<QString>(words.last().begin(), words.last().end()))
