@@ -1,3 +1,4 @@
+#include "person/saved_reading.h"
 #include "support/full_disk.h"
 #include "support/program_run.h"
 
@@ -476,6 +477,80 @@ private slots:
                                   .toString()
                                   .replace(QChar(0x00A0), ' ')
                                   .section(" = ", 0, 0)));
+    }
+
+    // A compatibility reading in text, json and pdf says the same; a partner from a saved
+    // reading is the partner typed.
+    void compatibilityInEveryFormat()
+    {
+        QTemporaryDir dir;
+        const QString anna = dir.filePath("anna.num");
+        QCOMPARE(run({"--first", "anna", "--middle", "marie", "--last", "lee", "--day", "29",
+                      "--month", "November", "--year", "1977", "--save", anna})
+                     .status,
+                 0);
+        const QStringList typed{"--partner-first", "anna",     "--partner-middle", "marie",
+                                "--partner-last",  "lee",      "--partner-day",    "29",
+                                "--partner-month", "November", "--partner-year",   "1977"};
+        const QStringList both = john() + QStringList{"--compatibility", "--today", "2026-12-13"};
+        const Run json = run(both + typed + QStringList{"--format", "json"});
+        QCOMPARE(json.status, 0);
+        QCOMPARE(run(both + QStringList{"--partner-open", anna, "--format", "json"}).out, json.out);
+        const QJsonObject reading = QJsonDocument::fromJson(json.out).object();
+        const QJsonArray pairs = reading["pairs"].toArray();
+        QCOMPARE(pairs.size(), 5);
+        QCOMPARE(pairs[0]["id"].toString(), QStringLiteral("life-path"));
+
+        const QString text = QString::fromUtf8(run(both + typed).out);
+        const QString pdf = dir.filePath("c.pdf");
+        QCOMPARE(run(both + typed + QStringList{"--format", "pdf", "--output", pdf}).status, 0);
+        QProcess toText;
+        toText.start("pdftotext", {pdf, "-"});
+        QVERIFY(toText.waitForFinished());
+        // Page numbers stand on lines of their own, in the middle of a paragraph at a break.
+        const QString inPdf = QString::fromUtf8(toText.readAllStandardOutput())
+                                  .remove(QRegularExpression("\\n\\d+\\n\\f?"))
+                                  .replace(QChar(0xFB00), "ff")
+                                  .replace(QChar(0xFB01), "fi")
+                                  .replace(QChar(0xFB02), "fl")
+                                  .simplified();
+        QVERIFY(text.startsWith("Compatibility of JOHN SMITH and ANNA MARIE LEE\n"));
+        for (const QJsonValue pair : pairs) {
+            const QString heading = QStringLiteral("%1: %2 and %3, %4")
+                                        .arg(pair["title"].toString())
+                                        .arg(pair["first"].toInt())
+                                        .arg(pair["second"].toInt())
+                                        .arg(pair["rating"].toString());
+            for (const QString& said : {heading, pair["paragraph"].toString()}) {
+                QVERIFY2(text.contains(said), qPrintable(said));
+                QVERIFY2(inPdf.contains(said), qPrintable(said));
+            }
+        }
+        QVERIFY(text.contains(reading["closing"].toString()));
+        QVERIFY(inPdf.contains(reading["closing"].toString()));
+    }
+
+    void badPartnerInputIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("partner");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no last name")
+            << QStringList{"--partner-first", "anna", "--partner-day",  "3",
+                           "--partner-month", "May",  "--partner-year", "1980"}
+            << "Partner: Please Enter Your Last Name";
+        QTest::newRow("no partner") << QStringList{} << "Partner: Please Enter Your First Name";
+        QTest::newRow("not a saved reading")
+            << QStringList{"--partner-open", "/nonexistent/anna.txt"}
+            << QStringLiteral("Partner: ") + savedReadingCheckMessage;
+    }
+    void badPartnerInputIsRefused()
+    {
+        QFETCH(QStringList, partner);
+        QFETCH(QString, message);
+        const Run result = run(john() + QStringList{"--compatibility"} + partner);
+        QCOMPARE(result.status, 2);
+        QVERIFY(result.out.isEmpty());
+        QCOMPARE(result.err, QString(message).replace('\r', '\n'));
     }
 
     void aChartIsOneFormatOfFour_data()
