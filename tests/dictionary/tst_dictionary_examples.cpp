@@ -31,6 +31,7 @@
 // pinnacles "0-28 33-41 43-51 53", life-path-periods "0-29 30-56 57".
 // A number of the present (the personal numbers, the Essence, the period in force) is
 // worked out for the day of the clicks, and the text must say that day's year.
+#include "numerology/compatibility.h"
 #include "numerology/numbers.h"
 #include "numerology/numbers/cycles.h"
 #include "numerology/numbers/essence.h"
@@ -59,6 +60,12 @@ const QDate today(2026, 12, 12);
 const QStringList requiredAttributes{"data-example", "data-first", "data-last",  "data-day",
                                      "data-month",   "data-year",  "data-result"};
 const QStringList optionalAttributes{"data-middle", "data-today", "data-ages"};
+// A compatibility example names a second person as well, and states the Life Path pair:
+// "7 5 natural match", the first person's Life Path, the second's and their rating.
+const QString compatibilityExample = QStringLiteral("compatibility");
+const QStringList partnerAttributes{"data-partner-first", "data-partner-middle",
+                                    "data-partner-last",  "data-partner-day",
+                                    "data-partner-month", "data-partner-year"};
 
 // The label each number writes its result to.
 const QMap<QString, QString>& labelOfNumber()
@@ -102,10 +109,10 @@ const QStringList& numbersWithoutLabel()
     return ids;
 }
 
-// Every number this test can compare.
+// Every number this test can compare, and the compatibility of two people.
 QStringList knownNumbers()
 {
-    return labelOfNumber().keys() + numbersWithoutLabel();
+    return labelOfNumber().keys() + numbersWithoutLabel() + QStringList{compatibilityExample};
 }
 
 // The numbers whose phases have ages a page can state.
@@ -183,11 +190,13 @@ QStringList idsOf(const Attributes& attributes)
         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// The person as the entry window's boxes and lists would hold it.
-PersonFields personOf(const Attributes& a)
+// The person as the entry window's boxes and lists would hold it; with the prefix
+// "data-partner-", the second person of a compatibility example.
+PersonFields personOf(const Attributes& a, const QString& prefix = QStringLiteral("data-"))
 {
-    return {a.value("data-first"), a.value("data-middle"), a.value("data-last"),
-            a.value("data-month"), a.value("data-day"),    a.value("data-year")};
+    const auto value = [&](const char* name) { return a.value(prefix + QLatin1String(name)); };
+    return {value("first"), value("middle"), value("last"),
+            value("month"), value("day"),    value("year")};
 }
 
 // Why the entry window would not take this person, or nothing when it would.
@@ -329,6 +338,13 @@ QString resultOf(const QString& id, const PersonFields& fields, const Numerology
         return state.labels.value(QStringLiteral("lblPersonalAspects"));
     }
     return {};
+}
+
+// The Life Path pair of a compatibility reading: "7 5 natural match".
+QString lifePathPair(const PersonFields& first, const PersonFields& second, QDate day)
+{
+    const PairReading pair = compatibilityOf(first, second, day).pairs.front();
+    return QStringLiteral("%1 %2 %3").arg(pair.first).arg(pair.second).arg(ratingName(pair.rating));
 }
 
 // What the program gives for the last number, in the form of the stated result, and
@@ -549,14 +565,22 @@ private slots:
             QVERIFY2(attributes.contains(name), qPrintable("missing " + name));
         for (const QString& name : attributes.keys())
             QVERIFY2(!name.startsWith(QStringLiteral("data-")) ||
-                         requiredAttributes.contains(name) || optionalAttributes.contains(name),
+                         requiredAttributes.contains(name) || optionalAttributes.contains(name) ||
+                         partnerAttributes.contains(name),
                      qPrintable("unknown attribute " + name));
 
         const QStringList ids = idsOf(attributes);
         QVERIFY(!ids.isEmpty());
+        if (ids == QStringList{compatibilityExample}) {
+            compatibilityExampleAgrees(example);
+            return;
+        }
         for (const QString& id : ids)
             QVERIFY2(findNumber(id) && knownNumbers().contains(id),
                      qPrintable("a number this test does not know: " + id));
+        for (const QString& name : partnerAttributes)
+            QVERIFY2(!attributes.contains(name),
+                     qPrintable(name + " outside a compatibility example"));
 
         const PersonFields fields = personOf(attributes);
         const QString problem = problemWithPerson(fields);
@@ -594,6 +618,27 @@ private slots:
                      qPrintable(QStringLiteral("the page gives the ages %1, the program %2")
                                     .arg(ages, programAges)));
         }
+    }
+
+    // Two people, both as the entry window takes them, and the Life Path pair the page
+    // states, as the compatibility reading gives it.
+    void compatibilityExampleAgrees(const Example& example)
+    {
+        const Attributes& attributes = example.attributes;
+        const PersonFields first = personOf(attributes);
+        const PersonFields second = personOf(attributes, QStringLiteral("data-partner-"));
+        for (const PersonFields& person : {first, second}) {
+            const QString problem = problemWithPerson(person);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        const QString result = attributes.value("data-result");
+        QVERIFY2(
+            textSays(example.text, result),
+            qPrintable(QStringLiteral("the text does not say %1: %2").arg(result, example.text)));
+        const QString shown = lifePathPair(first, second, dayOf(attributes));
+        QVERIFY2(shown == result,
+                 qPrintable(
+                     QStringLiteral("the page says %1, the program shows %2").arg(result, shown)));
     }
 
     // The marks are there: enough of them, and every number has a worked example.
