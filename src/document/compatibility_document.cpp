@@ -118,8 +118,10 @@ void renderCompatibility(const Compatibility& c, QTextDocument& document)
     // The drawing rides in the document as a picture at three times its size, crisp on a
     // screen of double density and in print.
     constexpr qreal scale = 3;
-    QImage drawing(QSizeF(pairsWidth * scale, pairsHeight * scale).toSize(), QImage::Format_RGB32);
-    drawing.fill(Qt::white);
+    // With its transparency kept, the picture goes into a PDF without lossy compression.
+    QImage drawing(QSizeF(pairsWidth * scale, pairsHeight * scale).toSize(),
+                   QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
     {
         QPainter painter(&drawing);
         painter.scale(scale, scale);
