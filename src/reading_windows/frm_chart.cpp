@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 #include "platform/save_path.h"
 #include "platform/services.h"
+#include "reading_windows/save_pdf.h"
 #include "widgets/named.h"
 
 #include <QFileInfo>
@@ -78,18 +79,13 @@ void frmChart::print()
             paintChartPage(painter, device, chart);
         });
     if (!printed)
-        platform::messageBox().information(
-            QStringLiteral("No printer is set up on this computer. Save as PDF keeps the "
-                           "chart in a file you can print elsewhere."));
+        sayNoPrinter(QStringLiteral("chart"));
 }
 
 void frmChart::savePdf()
 {
-    const QString path = platform::askSavePath(
-        {QStringLiteral("PDF Document | *.pdf"), 1, QStringLiteral("pdf"),
-         platform::overwritePromptFlag, QStringLiteral("Save the chart as a PDF")});
-    if (!path.isEmpty())
-        save(path, chartPdf(chart, chartTitle(chart)));
+    savePdfAsked(QStringLiteral("Save the chart as a PDF"),
+                 [this] { return chartPdf(chart, chartTitle(chart)); });
 }
 
 void frmChart::savePicture()

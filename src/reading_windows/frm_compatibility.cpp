@@ -7,6 +7,7 @@
 #include "platform/save_path.h"
 #include "platform/services.h"
 #include "reading_windows/person_boxes.h"
+#include "reading_windows/save_pdf.h"
 #include "widgets/named.h"
 
 #include <QGroupBox>
@@ -105,18 +106,11 @@ void frmCompatibility::print()
     QTextDocument document;
     renderCompatibility(*shown, document);
     if (!platform::printer().print(document))
-        platform::messageBox().information(
-            QStringLiteral("No printer is set up on this computer. Save as PDF keeps the "
-                           "reading in a file you can print elsewhere."));
+        sayNoPrinter(QStringLiteral("reading"));
 }
 
 void frmCompatibility::savePdf()
 {
-    const QString path = platform::askSavePath(
-        {QStringLiteral("PDF Document | *.pdf"), 1, QStringLiteral("pdf"),
-         platform::overwritePromptFlag, QStringLiteral("Save the compatibility reading as a PDF")});
-    if (path.isEmpty())
-        return;
-    if (const auto reason = platform::replaceFileContents(path, compatibilityPdf(*shown)))
-        platform::messageBox().critical(saveFailedMessage(path, *reason));
+    savePdfAsked(QStringLiteral("Save the compatibility reading as a PDF"),
+                 [this] { return compatibilityPdf(*shown); });
 }

@@ -9,6 +9,7 @@
 #include "platform/save_path.h"
 #include "platform/services.h"
 #include "reading_windows/forecast_calendar.h"
+#include "reading_windows/save_pdf.h"
 #include "widgets/named.h"
 
 #include <QComboBox>
@@ -129,21 +130,14 @@ void frmForecast::print()
     QTextDocument document;
     renderShown(document);
     if (!platform::printer().print(document))
-        platform::messageBox().information(
-            QStringLiteral("No printer is set up on this computer. Save as PDF keeps the "
-                           "forecast in a file you can print elsewhere."));
+        sayNoPrinter(QStringLiteral("forecast"));
 }
 
 void frmForecast::savePdf()
 {
-    const QString path = platform::askSavePath(
-        {QStringLiteral("PDF Document | *.pdf"), 1, QStringLiteral("pdf"),
-         platform::overwritePromptFlag, QStringLiteral("Save the forecast as a PDF")});
-    if (path.isEmpty())
-        return;
-    QTextDocument document;
-    renderShown(document);
-    if (const auto reason =
-            platform::replaceFileContents(path, documentPdf(document, windowTitle())))
-        platform::messageBox().critical(saveFailedMessage(path, *reason));
+    savePdfAsked(QStringLiteral("Save the forecast as a PDF"), [this] {
+        QTextDocument document;
+        renderShown(document);
+        return documentPdf(document, windowTitle());
+    });
 }

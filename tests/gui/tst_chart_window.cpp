@@ -4,6 +4,7 @@
 #include "reading_windows/frm_disp.h"
 #include "reading_windows/frm_numerology.h"
 #include "support/gui_helpers.h"
+#include "support/pdf_text.h"
 #include "support/reading_fixture.h"
 #include "support/test_environment.h"
 
@@ -16,23 +17,6 @@
 namespace {
 
 const PersonFields john{"JOHN", "", "SMITH", "November", "29", "1999"};
-
-// The text of a page, or of all; in drawing order, blanks and line breaks made one blank.
-QString pdfText(const QString& pdf, int page = 0)
-{
-    QProcess toText;
-    QStringList arguments;
-    if (page > 0)
-        arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
-    toText.start("pdftotext", arguments << pdf << "-");
-    toText.waitForFinished();
-    // Text drawn with ligatures comes back with them.
-    return QString::fromUtf8(toText.readAllStandardOutput())
-        .replace(QChar(0xFB00), "ff")
-        .replace(QChar(0xFB01), "fi")
-        .replace(QChar(0xFB02), "fl")
-        .simplified();
-}
 
 int pdfPages(const QString& pdf)
 {

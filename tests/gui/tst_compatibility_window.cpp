@@ -3,6 +3,7 @@
 #include "reading_windows/frm_compatibility.h"
 #include "reading_windows/person_boxes.h"
 #include "support/gui_helpers.h"
+#include "support/pdf_text.h"
 #include "support/reading_fixture.h"
 #include "support/test_environment.h"
 
@@ -28,18 +29,6 @@ void typePartner(frmCompatibility* window, const PersonFields& partner)
     window->partner->day->setCurrentText(partner.day);
     window->partner->month->setCurrentText(partner.month);
     window->partner->year->setCurrentText(partner.year);
-}
-
-QString pdfText(const QString& pdf)
-{
-    QProcess toText;
-    toText.start("pdftotext", {pdf, "-"});
-    toText.waitForFinished();
-    return QString::fromUtf8(toText.readAllStandardOutput())
-        .replace(QChar(0xFB00), "ff")
-        .replace(QChar(0xFB01), "fi")
-        .replace(QChar(0xFB02), "fl")
-        .simplified();
 }
 
 } // namespace
