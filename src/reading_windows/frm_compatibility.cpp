@@ -1,10 +1,7 @@
 #include "reading_windows/frm_compatibility.h"
 
 #include "document/compatibility_document.h"
-#include "person/saved_reading.h"
-#include "platform/atomic_write.h"
 #include "platform/printer.h"
-#include "platform/save_path.h"
 #include "platform/services.h"
 #include "reading_windows/person_boxes.h"
 #include "reading_windows/save_pdf.h"
