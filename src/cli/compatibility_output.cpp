@@ -19,6 +19,7 @@ QByteArray json(const Compatibility& c)
     QJsonArray pairs;
     for (const PairReading& pair : c.pairs)
         pairs.append(QJsonObject{{"id", pair.id},
+                                 {"heading", pairHeading(pair, c)},
                                  {"title", pair.title},
                                  {"first", pair.first},
                                  {"second", pair.second},

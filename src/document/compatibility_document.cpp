@@ -57,10 +57,10 @@ QString colored(const QString& html, quint32 color)
         .arg(html);
 }
 
-QString pairHtml(const PairReading& pair)
+QString pairHtml(const PairReading& pair, const Compatibility& c)
 {
     QString html =
-        QStringLiteral("<h3>%1</h3>").arg(colored(escaped(pairHeading(pair)), colors::darkCyan));
+        QStringLiteral("<h3>%1</h3>").arg(colored(escaped(pairHeading(pair, c)), colors::darkCyan));
     html += QStringLiteral("<p><i>%1</i></p><p>%2</p>")
                 .arg(escaped(pair.explanation), escaped(pair.paragraph));
     for (const QString& master : pair.masters)
@@ -136,8 +136,8 @@ void renderCompatibility(const Compatibility& c, QTextDocument& document)
                             escaped(displayName(c.second)), escaped(birth(c.second)));
     html += QStringLiteral("<p align=\"center\"><img src=\"pairs.png\"></p>");
     for (const PairReading& pair : c.pairs)
-        html += pairHtml(pair);
-    html += QStringLiteral("<h3>%1</h3><p>%2.<br>%3</p><p>%4</p>")
+        html += pairHtml(pair, c);
+    html += QStringLiteral("<h3>%1</h3><p>%2<br>%3</p><p>%4</p>")
                 .arg(colored(QStringLiteral("The overall picture"), colors::darkCyan),
                      escaped(ratingCounts(c)), escaped(sharedNumbers(c)), escaped(c.closing));
     document.setHtml(html);

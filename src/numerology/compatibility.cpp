@@ -67,11 +67,34 @@ PairReading pairOf(const CoreRow& row, int first, int second)
     pair.paragraph = number == u"LifePath"
                          ? text(number, QStringLiteral("pair"), pairKey(first, second))
                          : text(number, QLatin1String(ratingKeys[int(pair.rating)]));
-    for (int value : {first, second})
-        if ((value == 11 || value == 22) &&
-            !pair.masters.contains(text("Master", QString::number(value))))
-            pair.masters << text("Master", QString::number(value));
     return pair;
+}
+
+// What to call each of the two: their first names, or their whole names when those agree.
+std::pair<QString, QString> callNames(const Compatibility& c)
+{
+    if (c.first.firstName == c.second.firstName)
+        return {displayName(c.first), displayName(c.second)};
+    return {c.first.firstName, c.second.firstName};
+}
+
+QString shownValue(int value)
+{
+    return value == 11 || value == 22
+               ? QStringLiteral("%1 (read as %2)").arg(value).arg(withoutMaster(value))
+               : QString::number(value);
+}
+
+// A sentence for each master number of the pair, naming whose it is.
+QStringList mastersOf(const PairReading& pair, const Compatibility& c)
+{
+    const auto [one, other] = callNames(c);
+    QStringList sentences;
+    for (const auto& [value, holder] : {std::pair{pair.first, one}, std::pair{pair.second, other}})
+        if (value == 11 || value == 22)
+            sentences << QStringLiteral("%1's %2 is %3. ").arg(holder, pair.title).arg(value) +
+                             text("Master", QString::number(value));
+    return sentences;
 }
 
 Balance balanceOf(const QList<PairReading>& pairs)
@@ -117,7 +140,8 @@ Compatibility compatibilityOf(const PersonFields& first, const PersonFields& sec
     Compatibility result{first.trimmed(), second.trimmed(), {}, {}, Balance::Mixed, {}, {}};
     QList<int> firstValues, secondValues;
     for (const CoreRow& row : rows) {
-        const PairReading pair = pairOf(row, coreValue(one, row.id), coreValue(other, row.id));
+        PairReading pair = pairOf(row, coreValue(one, row.id), coreValue(other, row.id));
+        pair.masters = mastersOf(pair, result);
         ++result.counts[int(pair.rating)];
         firstValues << pair.first;
         secondValues << pair.second;
@@ -158,24 +182,28 @@ QList<TextKey> compatibilityTexts()
     return keys;
 }
 
-QString pairHeading(const PairReading& pair)
+QString pairHeading(const PairReading& pair, const Compatibility& c)
 {
-    return QStringLiteral("%1: %2 and %3, %4")
-        .arg(pair.title)
-        .arg(pair.first)
-        .arg(pair.second)
-        .arg(ratingName(pair.rating));
+    const auto [one, other] = callNames(c);
+    return QStringLiteral("%1: %2 %3 and %4 %5, %6")
+        .arg(pair.title, one, shownValue(pair.first), other, shownValue(pair.second),
+             ratingName(pair.rating));
 }
 
 QString ratingCounts(const Compatibility& c)
 {
+    static const char* const plural[] = {"are natural matches", "are compatible", "are neutral",
+                                         "are challenging"};
+    static const char* const single[] = {"is a natural match", "is compatible", "is neutral",
+                                         "is challenging"};
     QStringList parts;
     for (int i = 0; i < 4; ++i)
         if (c.counts[i] > 0)
-            parts << QStringLiteral("%1 %2").arg(ratingName(PairRating(i))).arg(c.counts[i]);
-    QString line = parts.join(QStringLiteral(", "));
-    line[0] = line[0].toUpper();
-    return line;
+            parts << QStringLiteral("%1 %2")
+                         .arg(c.counts[i])
+                         .arg(QLatin1String(c.counts[i] == 1 ? single[i] : plural[i]));
+    return QStringLiteral("Of your five pairs, %1.")
+        .arg(QLocale(QLocale::English, QLocale::UnitedKingdom).createSeparatedList(parts));
 }
 
 QString sharedNumbers(const Compatibility& c)
@@ -185,7 +213,7 @@ QString sharedNumbers(const Compatibility& c)
     QStringList values;
     for (int value : c.shared)
         values << QStringLiteral("the ") + QString::number(value);
-    return QStringLiteral("You both hold %1 among these numbers.")
+    return QStringLiteral("You both hold %1 among these numbers: common ground in your charts.")
         .arg(QLocale(QLocale::English, QLocale::UnitedKingdom).createSeparatedList(values));
 }
 
@@ -199,11 +227,11 @@ QString compatibilityText(const Compatibility& c)
                           .arg(displayName(c.second), c.second.day, c.second.month, c.second.year),
                       QString()};
     for (const PairReading& pair : c.pairs) {
-        lines << pairHeading(pair) << pair.explanation << pair.paragraph;
+        lines << pairHeading(pair, c) << pair.explanation << pair.paragraph;
         lines += pair.masters;
         lines << QString();
     }
-    lines << QStringLiteral("The overall picture") << ratingCounts(c) + QLatin1Char('.')
-          << sharedNumbers(c) << c.closing;
+    lines << QStringLiteral("The overall picture") << ratingCounts(c) << sharedNumbers(c)
+          << c.closing;
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -23,7 +23,7 @@ struct PairReading {
     PairRating rating = PairRating::Neutral;
     QString explanation; // what the pair of numbers compares
     QString paragraph;   // for this pair (Life Path) or this rating (the others)
-    QStringList masters; // a sentence for each master number of the pair
+    QStringList masters; // for each master number of the pair: whose it is, and what it brings
 };
 
 // Where the four pairs beside the Life Path leave the two: no challenging pair and three or
@@ -43,10 +43,10 @@ struct Compatibility {
 
 Compatibility compatibilityOf(const PersonFields& first, const PersonFields& second, QDate today);
 
-// "Life Path: 7 and 5, natural match".
-QString pairHeading(const PairReading& pair);
-// "Natural match 2, compatible 1, challenging 2": the pairs by rating, none left out but
-// the ratings no pair has.
+// "Life Path: KATE 7 and JOHN 5, natural match"; a master is shown with its root, "11
+// (read as 2)".
+QString pairHeading(const PairReading& pair, const Compatibility& compatibility);
+// "Of your five pairs, 3 are natural matches, 1 is compatible and 1 is neutral."
 QString ratingCounts(const Compatibility& compatibility);
 // "You both hold the 7 and the 9 among these numbers." or that you share none.
 QString sharedNumbers(const Compatibility& compatibility);

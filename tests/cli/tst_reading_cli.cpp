@@ -516,11 +516,9 @@ private slots:
                                   .simplified();
         QVERIFY(text.startsWith("Compatibility of JOHN SMITH and ANNA MARIE LEE\n"));
         for (const QJsonValue pair : pairs) {
-            const QString heading = QStringLiteral("%1: %2 and %3, %4")
-                                        .arg(pair["title"].toString())
-                                        .arg(pair["first"].toInt())
-                                        .arg(pair["second"].toInt())
-                                        .arg(pair["rating"].toString());
+            const QString heading = pair["heading"].toString();
+            QVERIFY(heading.startsWith(pair["title"].toString() + ": JOHN "));
+            QVERIFY(heading.endsWith(pair["rating"].toString()));
             for (const QString& said : {heading, pair["paragraph"].toString()}) {
                 QVERIFY2(text.contains(said), qPrintable(said));
                 QVERIFY2(inPdf.contains(said), qPrintable(said));

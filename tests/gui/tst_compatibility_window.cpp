@@ -74,7 +74,8 @@ private slots:
             const QString shown = window->txtCompatibility->toPlainText();
             QVERIFY(shown.contains("Compatibility of JOHN SMITH and ANNA MARIE LEE"));
             for (const PairReading& pair : withAnna.pairs) {
-                QVERIFY2(shown.contains(pairHeading(pair)), qPrintable(pairHeading(pair)));
+                QVERIFY2(shown.contains(pairHeading(pair, withAnna)),
+                         qPrintable(pairHeading(pair, withAnna)));
                 QVERIFY(shown.contains(pair.paragraph));
             }
             QVERIFY(shown.contains(withAnna.closing));

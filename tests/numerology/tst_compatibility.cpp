@@ -92,8 +92,12 @@ private slots:
             QCOMPARE(pair.paragraph, expected);
             QVERIFY(!expected.isEmpty());
             for (int value : {pair.first, pair.second})
-                if (value == 11 || value == 22)
-                    QVERIFY(pair.masters.contains(text("Master", QString::number(value))));
+                if (value == 11 || value == 22) {
+                    QCOMPARE(pair.masters.size(), 1);
+                    QVERIFY(pair.masters[0].endsWith(text("Master", QString::number(value))));
+                    QVERIFY(pairHeading(pair, c).contains(
+                        QStringLiteral("%1 (read as %2)").arg(value).arg(value == 11 ? 2 : 4)));
+                }
         }
         QCOMPARE(c.counts, counts);
         QCOMPARE(c.closing, text("Closing", closing));

@@ -127,10 +127,12 @@ private slots:
             QVERIFY2(!text.trimmed().isEmpty(), qPrintable("missing: " + where));
             const qsizetype words =
                 text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
-            // The Maturity reading's added sentences and the forecast's day lines are
+            // The Maturity reading's added sentences, the forecast's day lines and the
+            // compatibility reading's notes on what a pair compares and on masters are
             // sentences, not paragraphs.
             const bool sentence = QStringList{"many", "few", "closing", "day"}.contains(key.part) ||
-                                  key.number == u"Master";
+                                  key.number == u"Master" ||
+                                  (key.group == u"compatibility" && key.part == u"explanation");
             QVERIFY2(words >= (sentence ? 12 : 40),
                      qPrintable("too short to be a reading: " + where));
             QVERIFY2(!text.contains('\n') && !text.contains('\r'), qPrintable(where));
