@@ -67,6 +67,10 @@ PairReading pairOf(const CoreRow& row, int first, int second)
     pair.paragraph = number == u"LifePath"
                          ? text(number, QStringLiteral("pair"), pairKey(first, second))
                          : text(number, QLatin1String(ratingKeys[int(pair.rating)]));
+    // The Life Path texts have a pair of their own for two equal numbers; the others add
+    // what one number twice means.
+    if (first == second && number != u"LifePath")
+        pair.paragraph += QLatin1Char(' ') + text(number, QStringLiteral("same"));
     return pair;
 }
 
@@ -169,8 +173,8 @@ QList<TextKey> compatibilityTexts()
             keys.append({group, "LifePath", "pair", pairKey(a, b)});
     for (const CoreRow& row : rows)
         if (row.texts != std::string_view("LifePath"))
-            for (const char* rating : ratingKeys)
-                keys.append({group, row.texts, QLatin1String(rating), {}});
+            for (const char* part : {"same", "natural", "compatible", "neutral", "challenging"})
+                keys.append({group, row.texts, QLatin1String(part), {}});
     keys.append({group, "Master", "11", {}});
     keys.append({group, "Master", "22", {}});
     for (const char* rating : ratingKeys)

@@ -89,7 +89,12 @@ private slots:
                        : text(QStringList{"", "Destiny", "SoulUrge", "InnerDreams", "Maturity"}[i],
                               QStringList{"natural", "compatible", "neutral",
                                           "challenging"}[int(pair.rating)]);
-            QCOMPARE(pair.paragraph, expected);
+            QCOMPARE(pair.paragraph, i > 0 && pair.first == pair.second
+                                         ? expected + ' ' +
+                                               text(QStringList{"", "Destiny", "SoulUrge",
+                                                                "InnerDreams", "Maturity"}[i],
+                                                    "same")
+                                         : expected);
             QVERIFY(!expected.isEmpty());
             for (int value : {pair.first, pair.second})
                 if (value == 11 || value == 22) {

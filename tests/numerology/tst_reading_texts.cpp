@@ -132,7 +132,8 @@ private slots:
             // sentences, not paragraphs.
             const bool sentence = QStringList{"many", "few", "closing", "day"}.contains(key.part) ||
                                   key.number == u"Master" ||
-                                  (key.group == u"compatibility" && key.part == u"explanation");
+                                  (key.group == u"compatibility" &&
+                                   (key.part == u"explanation" || key.part == u"same"));
             QVERIFY2(words >= (sentence ? 12 : 40),
                      qPrintable("too short to be a reading: " + where));
             QVERIFY2(!text.contains('\n') && !text.contains('\r'), qPrintable(where));
@@ -140,7 +141,7 @@ private slots:
             seen.insert(text);
             ++count;
         }
-        QVERIFY(count >= 11 + 31 + 22 + 11 + 11 + 51 + 33 + 22 + 36 + 30 + 11 + 5 + 27 + 84);
+        QVERIFY(count >= 11 + 31 + 22 + 11 + 11 + 51 + 33 + 22 + 36 + 30 + 11 + 5 + 27 + 88);
     }
 
     // A Comprehensive Reading shows one paragraph after another, so no two of its paragraphs may
