@@ -24,6 +24,16 @@ ForecastCalendar::ForecastCalendar(const PersonFields& fields, QWidget* parent)
     setMaximumDate(lastForecastDay());
     // Room under each date for its number.
     setMinimumSize(fontMetrics().height() * 26, fontMetrics().height() * 18);
+    // Names a screen reader can speak for the calendar's own parts.
+    const std::pair<const char*, const char*> names[] = {
+        {"qt_calendar_calendarview", "Days of the month, each with its Personal Day"},
+        {"qt_calendar_prevmonth", "Previous month"},
+        {"qt_calendar_nextmonth", "Next month"},
+        {"qt_calendar_monthbutton", "Month shown"},
+        {"qt_calendar_yearbutton", "Year shown"}};
+    for (const auto& [part, name] : names)
+        if (QWidget* widget = findChild<QWidget*>(QLatin1String(part)))
+            widget->setAccessibleName(QLatin1String(name));
 }
 
 void ForecastCalendar::setHighlight(int personalDay)

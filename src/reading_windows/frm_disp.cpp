@@ -59,6 +59,7 @@ ReadingWindow::ReadingWindow(const QString& name, const QString& exitCaption)
     setModal(true);
 
     RTB = new QTextBrowser(this);
+    RTB->setAccessibleName(QStringLiteral("Reading text"));
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setOpenLinks(false);
     connect(RTB, &QTextBrowser::anchorClicked, this,

@@ -80,6 +80,7 @@ QWidget* frmForecast::buildDaySide()
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
     txtDay = named(new QTextBrowser(side), "txtDay");
+    txtDay->setAccessibleName(QStringLiteral("The chosen day's numbers"));
     txtDay->setOpenLinks(false);
     cmdPrint = named(new QPushButton(QStringLiteral("&Print"), side), "cmdPrint");
     cmdSavePdf = named(new QPushButton(QStringLiteral("Save as P&DF..."), side), "cmdSavePdf");

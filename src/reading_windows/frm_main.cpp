@@ -100,6 +100,9 @@ QWidget* frmMain::buildDateFrame()
     cboDate = named(new QComboBox(frame), "cboDate");
     cboMonth = named(new QComboBox(frame), "cboMonth");
     cboYear = named(new QComboBox(frame), "cboYear");
+    cboDate->setAccessibleName(QStringLiteral("Day of birth"));
+    cboMonth->setAccessibleName(QStringLiteral("Month of birth"));
+    cboYear->setAccessibleName(QStringLiteral("Year of birth"));
     auto* row = new QHBoxLayout(frame);
     row->addWidget(caption("Label3", QStringLiteral("Date"), cboDate));
     row->addWidget(cboDate);
