@@ -6,6 +6,7 @@
 #include "reading_windows/person_boxes.h"
 #include "reading_windows/save_pdf.h"
 #include "widgets/named.h"
+#include "widgets/paper.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,11 +26,7 @@ frmCompatibility::frmCompatibility(const PersonFields& person, QDate date, QWidg
     setModal(true);
     txtCompatibility = named(new QTextBrowser(this), "txtCompatibility");
     txtCompatibility->setAccessibleName(QStringLiteral("Compatibility reading"));
-    // The reading is paper: white, with the readings' own dark colours, in any palette.
-    QPalette paper = txtCompatibility->palette();
-    paper.setColor(QPalette::Base, Qt::white);
-    paper.setColor(QPalette::Text, Qt::black);
-    txtCompatibility->setPalette(paper);
+    showAsPaper(txtCompatibility);
     cmdCompare = named(new QPushButton(QStringLiteral("&Compare"), this), "cmdCompare");
     cmdPrint = named(new QPushButton(QStringLiteral("P&rint"), this), "cmdPrint");
     cmdSavePdf = named(new QPushButton(QStringLiteral("Save as P&DF..."), this), "cmdSavePdf");

@@ -10,6 +10,7 @@
 #include "widgets/brand_widgets.h"
 #include "widgets/end_program.h"
 #include "widgets/link_label.h"
+#include "widgets/paper.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -60,6 +61,7 @@ ReadingWindow::ReadingWindow(const QString& name, const QString& exitCaption)
 
     RTB = new QTextBrowser(this);
     RTB->setAccessibleName(QStringLiteral("Reading text"));
+    showAsPaper(RTB);
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setOpenLinks(false);
     connect(RTB, &QTextBrowser::anchorClicked, this,

@@ -8,6 +8,7 @@
 #include "reading_windows/forecast_calendar.h"
 #include "reading_windows/save_pdf.h"
 #include "widgets/named.h"
+#include "widgets/paper.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -81,6 +82,7 @@ QWidget* frmForecast::buildDaySide()
     column->setContentsMargins(0, 0, 0, 0);
     txtDay = named(new QTextBrowser(side), "txtDay");
     txtDay->setAccessibleName(QStringLiteral("The chosen day's numbers"));
+    showAsPaper(txtDay);
     txtDay->setOpenLinks(false);
     cmdPrint = named(new QPushButton(QStringLiteral("&Print"), side), "cmdPrint");
     cmdSavePdf = named(new QPushButton(QStringLiteral("Save as P&DF..."), side), "cmdSavePdf");

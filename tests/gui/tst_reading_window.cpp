@@ -202,6 +202,32 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
+    // In a dark desktop palette the reading stays a white page with its own dark text.
+    void aDarkPaletteKeepsTheReadingPageWhite()
+    {
+        const QPalette desktop = QApplication::palette();
+        QPalette dark = desktop;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        QApplication::setPalette(dark);
+        frmNumerology* form = openReadings();
+        QColor page, window;
+        whenModal([&](QWidget* modal) {
+            auto* reading = qobject_cast<frmDisp*>(modal);
+            if (!reading)
+                return;
+            const QImage shot = reading->RTB->viewport()->grab().toImage();
+            page = shot.pixelColor(shot.width() - 4, shot.height() - 4);
+            window = reading->palette().color(QPalette::Window);
+            QTest::mouseClick(reading->cmdBack, Qt::LeftButton);
+        });
+        QTest::mouseClick(form->button("cmdLifePath"), Qt::LeftButton);
+        QApplication::setPalette(desktop);
+        QCOMPARE(page, QColor(Qt::white));
+        QCOMPARE(window, QColor(45, 45, 48)); // everything else follows the desktop
+    }
+
     // Clicks in this order share one state: the debt and the bridges read what the
     // numbers clicked before them stored.
     void laterNumbersReadWhatEarlierClicksStored()
