@@ -7,6 +7,7 @@
 #include "widgets/end_program.h"
 #include "widgets/link_label.h"
 #include "widgets/logo.h"
+#include "widgets/standard_keys.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -58,6 +59,8 @@ frmAtFirst::frmAtFirst()
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
     cmdProceed->setDefault(true);
     connect(cmdProceed, &QPushButton::clicked, this, &frmAtFirst::proceed);
+    pressOnEnter(this, cmdProceed);
+    endOnQuit(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);

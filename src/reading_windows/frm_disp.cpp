@@ -11,6 +11,7 @@
 #include "widgets/end_program.h"
 #include "widgets/link_label.h"
 #include "widgets/paper.h"
+#include "widgets/standard_keys.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -80,6 +81,9 @@ ReadingWindow::ReadingWindow(const QString& name, const QString& exitCaption)
     connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
     connect(cmdSave, &QPushButton::clicked, this, &ReadingWindow::save);
     connect(cmdPrint, &QPushButton::clicked, this, &ReadingWindow::print);
+    onKey(this, QKeySequence::Save, [this] { cmdSave->click(); });
+    onKey(this, QKeySequence::Print, [this] { cmdPrint->click(); });
+    endOnQuit(this);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdSave, cmdPrint})
@@ -160,6 +164,12 @@ void ReadingWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     unloadWindow();
+}
+
+void ReadingWindow::reject()
+{
+    // Escape leaves the reading as Back does.
+    cmdBack->click();
 }
 
 void ReadingWindow::done(int result)

@@ -46,6 +46,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape ends the dialog without a close event; it must unload the text all the same.
     void done(int result) override;
+    void reject() override;
     virtual void unloadWindow() = 0;
     // The pages a PDF of the reading opens with; none by default.
     virtual platform::PagePainter pdfOpening() const { return {}; }

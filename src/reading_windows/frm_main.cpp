@@ -14,6 +14,7 @@
 #include "widgets/help_menu.h"
 #include "widgets/link_label.h"
 #include "widgets/named.h"
+#include "widgets/standard_keys.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -77,6 +78,9 @@ frmMain::frmMain()
     };
     UpdateReminder();
     fillDateLists();
+    onKey(this, QKeySequence::Open, [this] { openSavedReading(); });
+    pressOnEnter(this, cmdNext);
+    endOnQuit(this);
 }
 
 QWidget* frmMain::buildNameFrame()

@@ -14,6 +14,7 @@
 #include "widgets/help_menu.h"
 #include "widgets/link_label.h"
 #include "widgets/named.h"
+#include "widgets/standard_keys.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -107,6 +108,7 @@ frmNumerology::frmNumerology()
     connect(buttons.value(QStringLiteral("cmdComprehensiveReading")), &QPushButton::clicked, this,
             &frmNumerology::comprehensiveReading);
     buildMenus();
+    endOnQuit(this);
     // Every member of a control array (cmdChallenge has two) runs the same number.
     for (const NumberEntry& entry : numberEntries())
         for (QPushButton* button : findChildren<QPushButton*>(entry.button))

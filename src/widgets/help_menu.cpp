@@ -8,10 +8,11 @@
 
 namespace {
 
-void addPageItem(QMenu* menu, const QString& name, const QString& caption, const QString& page)
+QAction* addPageItem(QMenu* menu, const QString& name, const QString& caption, const QString& page)
 {
-    QObject::connect(addMenuItem(menu, name, caption), &QAction::triggered, menu,
-                     [page] { OpenProductPage(page); });
+    QAction* action = addMenuItem(menu, name, caption);
+    QObject::connect(action, &QAction::triggered, menu, [page] { OpenProductPage(page); });
+    return action;
 }
 
 } // namespace
@@ -27,7 +28,8 @@ QMenu* addHelpMenu(QMainWindow* window, const QString& updateName, const QString
 {
     QMenu* menu = window->menuBar()->addMenu(QStringLiteral("&Help"));
     menu->setObjectName(QStringLiteral("mnuHelp"));
-    addPageItem(menu, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), pages::help);
+    addPageItem(menu, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), pages::help)
+        ->setShortcut(QKeySequence::HelpContents);
     addPageItem(menu, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
                 pages::homePage);
     menu->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));

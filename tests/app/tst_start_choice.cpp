@@ -64,6 +64,17 @@ private slots:
         QVERIFY(frmMain::loaded()); // unloading the start choice this way does not end the run
     }
 
+    void enterPressesProceed()
+    {
+        QPointer<frmAtFirst> form = start();
+        form->activateWindow();
+        QApplication::setActiveWindow(form);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.data(),
+                        Qt::Key_Return);
+        QVERIFY(frmMain::loaded());
+        QVERIFY(frmMain::loaded()->isVisible());
+    }
+
     void proceedWithDictionaryMissingShowsMessage()
     {
         frmAtFirst* form = start();
