@@ -89,7 +89,7 @@ public:
 
 class DesktopLauncher final : public Launcher {
 public:
-    void open(const QUrl& url) override { QDesktopServices::openUrl(url); }
+    bool open(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
 } // namespace

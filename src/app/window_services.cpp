@@ -51,10 +51,7 @@ public:
 
 class BrowserWebSearch final : public WebSearch {
 public:
-    void search(const QString& text, const QString&) override
-    {
-        launcher().open(webSearchUrl(text));
-    }
+    void search(const QString& text, const QString&) override { openAddress(webSearchUrl(text)); }
 };
 
 } // namespace

@@ -10,5 +10,5 @@ QUrl productPageUrl(const QString& pageKey)
 
 void OpenProductPage(const QString& pageKey)
 {
-    platform::launcher().open(productPageUrl(pageKey));
+    platform::openAddress(productPageUrl(pageKey));
 }

@@ -9,3 +9,15 @@ Services& services()
 }
 
 } // namespace platform
+
+namespace platform {
+
+void openAddress(const QUrl& url)
+{
+    if (!launcher().open(url))
+        messageBox().information(
+            QStringLiteral("No web browser is set up on this computer.\rThe address is: %1")
+                .arg(url.toString()));
+}
+
+} // namespace platform

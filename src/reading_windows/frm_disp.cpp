@@ -66,7 +66,7 @@ ReadingWindow::ReadingWindow(const QString& name, const QString& exitCaption)
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setOpenLinks(false);
     connect(RTB, &QTextBrowser::anchorClicked, this,
-            [](const QUrl& url) { platform::launcher().open(url); });
+            [](const QUrl& url) { platform::openAddress(url); });
 
     cmdSave = button(QStringLiteral("cmdSave"), QStringLiteral("&Save"), this);
     cmdPrint = button(QStringLiteral("cmdPrint"), QStringLiteral("&Print"), this);

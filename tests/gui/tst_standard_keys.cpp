@@ -105,6 +105,13 @@ private slots:
         entry->show();
         press(entry, Qt::Key_F1);
         QCOMPARE(env->launcher.opened.size(), 1);
+        QVERIFY(env->messages.shown.isEmpty());
+        // With no browser to open it, the user is told, with the address.
+        env->launcher.opens = false;
+        press(entry, Qt::Key_F1);
+        QCOMPARE(env->messages.shown.size(), 1);
+        QVERIFY(env->messages.shown[0].text.startsWith("No web browser is set up"));
+        QVERIFY(env->messages.shown[0].text.endsWith(env->launcher.opened.last().toString()));
     }
 
     void ctrlQEndsTheProgram()

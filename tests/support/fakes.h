@@ -38,8 +38,13 @@ public:
 
 class FakeLauncher : public platform::Launcher {
 public:
-    void open(const QUrl& url) override { opened.append(url); }
+    bool open(const QUrl& url) override
+    {
+        opened.append(url);
+        return opens;
+    }
     QList<QUrl> opened;
+    bool opens = true; // false: as if no browser were set up
 };
 
 class FakeFileDialog : public platform::FileDialog {
