@@ -91,6 +91,46 @@ std::optional<PersonFields> readSavedReading(const QString& path)
     return parseSavedReading(file.read(savedReadingByteLimit));
 }
 
+namespace {
+
+// Six lines, each ended by CR LF but perhaps the last, of encoded bytes only.
+bool isSavedReading(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype end = bytes.indexOf(QByteArrayView("\r\n"), start);
+        lines << bytes.sliced(start, (end < 0 ? bytes.size() : end) - start);
+        start = end < 0 ? bytes.size() : end + 2;
+    }
+    if (lines.size() != fieldCount)
+        return false;
+    for (QByteArrayView line : lines)
+        if (decodeFieldBytes(line).size() != line.size())
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<PersonFields> readWholeSavedReading(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(savedReadingByteLimit + 1);
+    if (bytes.size() > savedReadingByteLimit || !isSavedReading(bytes))
+        return std::nullopt;
+    return parseSavedReading(bytes);
+}
+
+QString notASavedReadingMessage(const QString& path)
+{
+    return QStringLiteral("This file is not a saved reading:\r%1").arg(QFileInfo(path).fileName());
+}
+
 bool hasSavedReadingExtension(const QString& path)
 {
     return path.endsWith(QLatin1String("num"), Qt::CaseSensitive);

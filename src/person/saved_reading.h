@@ -26,6 +26,13 @@ QString saveFailedMessage(const QString& path, const QString& reason);
 // pipe, a device or a huge file is answered at once. Nothing when it cannot be read.
 std::optional<PersonFields> readSavedReading(const QString& path);
 
+// The person of a file that is a saved reading through and through: a regular file of six
+// lines, each ended by CR LF (the last may end the file instead) and holding only encoded
+// bytes. Nothing for anything else, so that a stray file never fills the boxes.
+std::optional<PersonFields> readWholeSavedReading(const QString& path);
+// What Open says of a file that is not a saved reading.
+QString notASavedReadingMessage(const QString& path);
+
 // Open takes only paths whose last three characters are exactly "num".
 bool hasSavedReadingExtension(const QString& path);
 inline const QString savedReadingCheckMessage = QStringLiteral("Please Check The File.");

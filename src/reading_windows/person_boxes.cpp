@@ -8,7 +8,6 @@
 #include "widgets/named.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,13 +19,17 @@ std::optional<PersonFields> askSavedReading(const PersonFields& current)
          QStringLiteral("Select the source file")});
     if (path.isEmpty())
         return std::nullopt;
-    // A pipe or a device would hang the window or fill its memory: never a saved reading.
-    if (!hasSavedReadingExtension(path) || (!QFileInfo(path).isFile() && QFileInfo::exists(path))) {
+    if (!hasSavedReadingExtension(path)) {
         platform::messageBox().critical(savedReadingCheckMessage);
         return std::nullopt;
     }
-    // A file that cannot be read leaves empty fields, which the checks then report.
-    return keepListedDate(readSavedReading(path).value_or(PersonFields{}), current);
+    // Anything else, a pipe or a device included, leaves the boxes as they are.
+    const auto saved = readWholeSavedReading(path);
+    if (!saved) {
+        platform::messageBox().critical(notASavedReadingMessage(path));
+        return std::nullopt;
+    }
+    return keepListedDate(*saved, current);
 }
 
 PersonBoxes::PersonBoxes(const QString& prefix, QWidget* parent)

@@ -135,8 +135,8 @@ private slots:
             env->messages.shown.clear();
             env->files.nextFiles = {path};
             QTest::mouseClick(form->cmdOpen, Qt::LeftButton);
-            QCOMPARE(env->messages.shown,
-                     (QList<ShownMessage>{{ShownMessage::Critical, "Please Check The File."}}));
+            QCOMPARE(env->messages.shown, (QList<ShownMessage>{{ShownMessage::Critical,
+                                                                notASavedReadingMessage(path)}}));
             QVERIFY(!frmNumerology::loaded());
         }
     }
@@ -148,25 +148,10 @@ private slots:
         QTest::addColumn<PersonFields>("fields");
         const QByteArray annBytes = savedReadingBytes(ann);
         QTest::newRow("good file") << annBytes << QString() << ann;
-        QTest::newRow("longer file: six lines read")
-            << annBytes + savedReadingBytes({"X", "Y", "Z", "May", "1", "1980"}) << QString()
-            << ann;
-        QTest::newRow("short file: no year")
-            << annBytes.left(annBytes.lastIndexOf("\r\n", annBytes.size() - 3) + 2)
-            << "Please Specify Your Birth Year"
-            << PersonFields{"ANN", "", "LEE", "February", "29", ""};
+        QTest::newRow("last line without its line end") << annBytes.chopped(2) << QString() << ann;
         QTest::newRow("blank-only first name saved")
             << savedReadingBytes(PersonFields{"  ", "", "LEE", "May", "5", "1980"}.trimmed())
             << "Please Enter Your First Name" << PersonFields{"", "", "LEE", "May", "5", "1980"};
-        QTest::newRow("plain text renamed: lists keep their selection")
-            << QByteArray("Dear diary,\r\ntoday was\r\nquite\r\nan ordinary\r\nday in\r\nMay.\r\n")
-            << QString()
-            << PersonFields{parseSavedReading("Dear diary,").firstName,
-                            parseSavedReading("today was").firstName,
-                            parseSavedReading("quite").firstName,
-                            "November",
-                            "29",
-                            "1999"};
     }
     void openFillsTheFieldsAndGoesOn()
     {
@@ -191,6 +176,38 @@ private slots:
                      (QList<ShownMessage>{{ShownMessage::Information, message}}));
             QVERIFY(!frmNumerology::loaded());
         }
+    }
+
+    // A file that is not a saved reading says so and leaves what was typed as it was.
+    void aFileThatIsNoSavedReadingLeavesTheBoxes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray annBytes = savedReadingBytes(ann);
+        QTest::newRow("seven lines")
+            << annBytes + savedReadingBytes({"X", "", "", "", "", ""}).left(3);
+        QTest::newRow("five lines")
+            << annBytes.left(annBytes.lastIndexOf("\r\n", annBytes.size() - 3) + 2);
+        QTest::newRow("plain text")
+            << QByteArray("Dear diary,\r\ntoday was\r\nquite\r\nan ordinary\r\nday in\r\nMay.\r\n");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void aFileThatIsNoSavedReadingLeavesTheBoxes()
+    {
+        QFETCH(QByteArray, bytes);
+        frmMain* form = entry();
+        form->txtFirstName->setText("ANNA");
+        form->txtLastName->setText("LEE");
+        form->cboYear->setCurrentIndex(77);
+        const PersonFields typed = form->fields();
+        const QString path = dir->filePath("diary.num");
+        writeAll(path, bytes);
+        env->files.nextFiles = {path};
+        QTest::mouseClick(form->cmdOpen, Qt::LeftButton);
+        QCOMPARE(env->messages.shown,
+                 (QList<ShownMessage>{{ShownMessage::Critical, notASavedReadingMessage(path)}}));
+        QVERIFY(env->messages.shown[0].text.contains("diary.num"));
+        QCOMPARE(form->fields(), typed);
+        QVERIFY(!frmNumerology::loaded());
     }
 
     // Save then Open gives the same readings, computed afresh.
