@@ -6,9 +6,16 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    // The version needs no display and no window.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--version") == 0) {
+            std::printf("zorvane %s\n", ZORVANE_VERSION);
+            return 0;
+        }
     QApplication app(argc, argv);
     // Windows come and go (the entry window hides while a reading is open); only
     // EndProgram ends the run.

@@ -178,6 +178,8 @@ int main(int argc, char** argv)
     const QString command = args.value(0);
     if (args.size() == 1 && (command == u"--help" || command == u"-h"))
         return help();
+    if (args.size() == 1 && command == u"--version")
+        return printVersion();
     if (command == u"build" && args.size() == 4)
         return build(args[1], args[2], args[3]);
     if (command == u"list" && (args.size() == 1 || args.size() == 2))

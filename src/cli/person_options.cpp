@@ -54,6 +54,15 @@ std::variant<PersonFields, QString> personFrom(const QCommandLineParser& parser,
         const QString text = parser.value(option);
         return (pasted ? text : asTyped(text)).left(nameFieldLimit);
     };
+    // A list entry the list does not hold is refused with the entries it holds.
+    const std::pair<const QCommandLineOption*, const QStringList*> lists[] = {
+        {&options.day, &dayTexts()},
+        {&options.month, &monthNames()},
+        {&options.year, &yearTexts()}};
+    for (const auto& [option, list] : lists)
+        if (parser.isSet(*option) && !list->contains(parser.value(*option)))
+            return QStringLiteral("--%1 \"%2\": expected one of %3 ... %4")
+                .arg(option->names().first(), parser.value(*option), list->first(), list->last());
     PersonFields fields{name(options.first),
                         name(options.middle),
                         name(options.last),

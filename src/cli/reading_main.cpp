@@ -30,6 +30,10 @@ namespace {
 // To standard output (no path, or "-"), or into the file at path (all or nothing).
 int deliver(const QByteArray& bytes, const QString& path, bool text)
 {
+    // A PDF or a picture on a terminal is noise that can steer it.
+    if ((path.isEmpty() || path == u"-") && !text && outputIsTerminal())
+        return fail(QStringLiteral("A PDF or a picture is not written to a terminal: give "
+                                   "--output FILE."));
     if (path.isEmpty() || path == u"-") {
         const QByteArray shown = text && outputIsTerminal()
                                      ? escapedForTerminal(QString::fromUtf8(bytes)).toUtf8()
@@ -115,7 +119,15 @@ int main(int argc, char** argv)
                       QList<QCommandLineOption>{today, pasted, number, save, format, output,
                                                 forecast, chart, compatibility} +
                       allOf(partner));
-    parser.process(*app);
+    const QCommandLineOption version(QStringLiteral("version"), "Show the version.");
+    parser.addOption(version);
+    // An unknown option is a failure like any other: status 2, the program's name first.
+    if (!parser.parse(app->arguments()))
+        return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        return printVersion();
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("Unexpected words on the command line: ") +
                     parser.positionalArguments().join(QLatin1Char(' ')));

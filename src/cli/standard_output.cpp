@@ -35,8 +35,15 @@ void closeStandardOutput()
 
 int fail(QString message)
 {
-    QTextStream(stderr) << message.replace(QLatin1Char('\r'), QLatin1Char('\n')) << Qt::endl;
+    QTextStream(stderr) << program << ": " << message.replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                        << Qt::endl;
     return failureStatus;
+}
+
+int printVersion()
+{
+    QTextStream(stdout) << program << ' ' << ZORVANE_VERSION << Qt::endl;
+    return 0;
 }
 
 void checkStandardOutputAtExit(const char* programName)

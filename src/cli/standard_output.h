@@ -5,8 +5,11 @@
 
 // The status of every failure of the command-line programs.
 constexpr int failureStatus = 2;
-// Says the message on standard error, each \r of it a line break, and gives failureStatus.
+// Says the message on standard error after the program's name, each \r of it a line
+// break, and gives failureStatus.
 int fail(QString message);
+// Prints "PROGRAM VERSION" on standard output and gives 0.
+int printVersion();
 
 // Standard output is checked when the program ends, however it ends (help and bad
 // options end it early too): output lost to a full disk or a closed pipe is said on

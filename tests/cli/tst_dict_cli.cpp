@@ -28,7 +28,8 @@ class TestDictCli : public QObject {
         environment.insert("XDG_CONFIG_HOME", env.settingsDir.path());
         const ProgramRun result =
             ProgramRun::of(qEnvironmentVariable("ZORVANE_DICT_BIN"), arguments, environment);
-        return {result.status, QString::fromUtf8(result.out), result.err};
+        return {result.status, QString::fromUtf8(result.out),
+                withoutProgramName(result.err, "zorvane-dict")};
     }
     QByteArray readAll(const QString& path)
     {

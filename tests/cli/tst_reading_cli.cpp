@@ -18,7 +18,14 @@ class TestReadingCli : public QObject {
 
     using Run = ProgramRun;
 
+    // A run, its message without the program's name (errorsNameTheProgram checks it).
     static Run run(const QStringList& arguments, const QStringList& tracer = {})
+    {
+        Run result = rawRun(arguments, tracer);
+        result.err = withoutProgramName(result.err, "zorvane-reading");
+        return result;
+    }
+    static Run rawRun(const QStringList& arguments, const QStringList& tracer = {})
     {
         const QString bin = qEnvironmentVariable("ZORVANE_READING_BIN");
         if (tracer.isEmpty())
@@ -38,10 +45,11 @@ class TestReadingCli : public QObject {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    static QStringList john(const QString& day = "29", const QString& month = "November")
+    static QStringList john(const QString& day = "29", const QString& month = "November",
+                            const QString& year = "1999")
     {
         return {"--first", "john",    "--last", "smith",  "--day",
-                day,       "--month", month,    "--year", "1999"};
+                day,       "--month", month,    "--year", year};
     }
 
 private slots:
@@ -551,6 +559,40 @@ private slots:
         QCOMPARE(result.err, QString(message).replace('\r', '\n'));
     }
 
+    // The conventions of a command-line program: its version, its name before each
+    // message, status 2 on an unknown option, no PDF or picture on a terminal. (A message
+    // of two lines is printed as two: tst_dict_cli's update without terms.)
+    void followsTheConventions()
+    {
+        const Run version = rawRun({"--version"});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QByteArray("zorvane-reading 2.20\n"));
+        for (const auto& [bin, name] :
+             {std::pair{"ZORVANE_BIN", "zorvane"}, std::pair{"ZORVANE_DICT_BIN", "zorvane-dict"}}) {
+            const Run other = Run::of(qEnvironmentVariable(bin), {"--version"});
+            QCOMPARE(other.status, 0);
+            QCOMPARE(other.out, QByteArray(name) + " 2.20\n");
+        }
+        const Run unknown = rawRun({"--bogus"});
+        QCOMPARE(unknown.status, 2);
+        QCOMPARE(unknown.err, QStringLiteral("zorvane-reading: Unknown option 'bogus'."));
+        const Run month = rawRun(john("29", "Nov"));
+        QVERIFY(month.err.startsWith("zorvane-reading: --month \"Nov\""));
+        // On a terminal (a pseudo-terminal here), a PDF is refused without --output.
+        QProcess terminal;
+        terminal.start("script",
+                       {"-q", "-e", "-c",
+                        qEnvironmentVariable("ZORVANE_READING_BIN") +
+                            " --first john --last smith --day 29 --month November --year 1999 "
+                            "--format pdf",
+                        "/dev/null"});
+        QVERIFY(terminal.waitForFinished(20000));
+        QCOMPARE(terminal.exitCode(), 2);
+        QVERIFY2(terminal.readAllStandardOutput().contains(
+                     "zorvane-reading: A PDF or a picture is not written to a terminal"),
+                 "no refusal on the terminal");
+    }
+
     void aChartIsOneFormatOfFour_data()
     {
         const QString one = "--forecast, --chart and --compatibility each give a reading of their "
@@ -606,9 +648,16 @@ private slots:
         QTest::newRow("no first name")
             << QStringList{"--last", "SMITH", "--day", "1", "--month", "May", "--year", "1980"}
             << "Please Enter Your First Name";
-        QTest::newRow("day not in the list") << john("32") << "Please Specify Your Birth Date";
+        // A value the window's list does not hold is refused with the values it holds.
+        QTest::newRow("day not in the list")
+            << john("32") << "--day \"32\": expected one of 1 ... 31";
         QTest::newRow("month in small letters")
-            << john("29", "november") << "Please Specify Your Birth Month";
+            << john("29", "november")
+            << "--month \"november\": expected one of January ... December";
+        QTest::newRow("month shortened")
+            << john("29", "Nov") << "--month \"Nov\": expected one of January ... December";
+        QTest::newRow("year out of the list")
+            << john("29", "November", "1899") << "--year \"1899\": expected one of 1900 ... 2050";
         QTest::newRow("today with trailing junk")
             << john() + QStringList{"--today", "2020-01-01xyz"}
             << "Please give today's date as YYYY-MM-DD.";
