@@ -18,12 +18,15 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,7 +66,7 @@ frmMain::frmMain()
     layout->addWidget(makeBrandFrame(central));
     setCentralWidget(central);
 
-    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::openSavedReading);
+    connect(cmdOpen, &QPushButton::clicked, this, [this] { openSavedReading(); });
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::next);
     connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
     buildMenus();
@@ -79,6 +82,7 @@ frmMain::frmMain()
     UpdateReminder();
     fillDateLists();
     onKey(this, QKeySequence::Open, [this] { openSavedReading(); });
+    setAcceptDrops(true);
     pressOnEnter(this, cmdNext);
     endOnQuit(this);
 }
@@ -179,16 +183,51 @@ void frmMain::next()
 
 void frmMain::openSavedReading()
 {
-    const auto saved = askSavedReading(fields());
-    if (!saved)
-        return;
-    txtFirstName->setText(saved->firstName);
-    txtMiddleName->setText(saved->middleName);
-    txtLastName->setText(saved->lastName);
-    cboMonth->setCurrentIndex(cboMonth->findText(saved->month));
-    cboDate->setCurrentIndex(cboDate->findText(saved->day));
-    cboYear->setCurrentIndex(cboYear->findText(saved->year));
+    if (const auto saved = askSavedReading(fields()))
+        fill(*saved);
+}
+
+void frmMain::openSavedReading(const QString& path)
+{
+    if (const auto saved = takeSavedReading(path, fields()))
+        fill(*saved);
+}
+
+void frmMain::fill(const PersonFields& saved)
+{
+    txtFirstName->setText(saved.firstName);
+    txtMiddleName->setText(saved.middleName);
+    txtLastName->setText(saved.lastName);
+    cboMonth->setCurrentIndex(cboMonth->findText(saved.month));
+    cboDate->setCurrentIndex(cboDate->findText(saved.day));
+    cboYear->setCurrentIndex(cboYear->findText(saved.year));
     next();
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+QString droppedFile(const QMimeData* data)
+{
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+
+} // namespace
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openSavedReading(path);
 }
 
 void frmMain::clearNames()

@@ -20,6 +20,8 @@ public:
     bool ValidatePerson();
     void next();
     void openSavedReading();
+    // Fills the boxes from the saved reading and goes on as Open does.
+    void openSavedReading(const QString& path);
     void clearNames();
 
     QLineEdit* txtFirstName;
@@ -34,8 +36,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A saved reading dropped on the window opens as with Open.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    void fill(const PersonFields& person);
     QWidget* buildNameFrame();
     QWidget* buildDateFrame();
     QWidget* buildNote();

@@ -19,6 +19,11 @@ std::optional<PersonFields> askSavedReading(const PersonFields& current)
          QStringLiteral("Select the source file")});
     if (path.isEmpty())
         return std::nullopt;
+    return takeSavedReading(path, current);
+}
+
+std::optional<PersonFields> takeSavedReading(const QString& path, const PersonFields& current)
+{
     if (!hasSavedReadingExtension(path)) {
         platform::messageBox().critical(savedReadingCheckMessage);
         return std::nullopt;

@@ -12,6 +12,8 @@ class QLineEdit;
 // the date entries the lists hold and the others as in `current`; nothing when the user
 // backs out or the file is not a saved reading, which a message says.
 std::optional<PersonFields> askSavedReading(const PersonFields& current);
+// The same for a file already chosen (dropped on a window, say).
+std::optional<PersonFields> takeSavedReading(const QString& path, const PersonFields& current);
 
 // A second person's name and birth date, in boxes that behave as the entry window's:
 // capitals as typed, the same lists, the same checks and messages.

@@ -12,7 +12,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -176,6 +179,31 @@ private slots:
                      (QList<ShownMessage>{{ShownMessage::Information, message}}));
             QVERIFY(!frmNumerology::loaded());
         }
+    }
+
+    // A saved reading dropped on the entry window opens as with Open; a drop of anything
+    // else is not taken.
+    void aDroppedSavedReadingOpens()
+    {
+        const QString path = dir->filePath("ann.num");
+        writeAll(path, savedReadingBytes(ann));
+        frmMain* form = entry();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form, &drop);
+        QVERIFY(frmNumerology::loaded() && frmNumerology::loaded()->isVisible());
+        QCOMPARE(PersonRecord(), ann);
+
+        QMimeData text;
+        text.setText("ANN LEE");
+        QDragEnterEvent words(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        words.ignore();
+        QApplication::sendEvent(form, &words);
+        QVERIFY(!words.isAccepted());
     }
 
     // A file that is not a saved reading says so and leaves what was typed as it was.
