@@ -7,6 +7,7 @@
 #include "cli/standard_output.h"
 #include "document/chart_page.h"
 #include "document/pdf_export.h"
+#include "document/reading_document.h"
 #include "numerology/compatibility.h"
 #include "numerology/comprehensive_reading.h"
 #include "numerology/numbers.h"
@@ -217,7 +218,7 @@ int main(int argc, char** argv)
     const PagePainter chartFirst = [&](QPainter& painter, QPagedPaintDevice& device) {
         paintChartPage(painter, device, opening);
     };
-    return deliver(formatReadings(outputFormat, state, windows,
+    return deliver(formatReadings(outputFormat, state, windows, readingTitle(fields),
                                   numbers.isEmpty() ? chartFirst : PagePainter{}),
                    parser.value(output), text);
 }

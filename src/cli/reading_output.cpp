@@ -56,7 +56,8 @@ const QStringList& readingFormats()
 }
 
 QByteArray formatReadings(const QString& format, const NumerologyState& state,
-                          const RecordedReadings& windows, const PagePainter& first)
+                          const RecordedReadings& windows, const QString& pdfTitle,
+                          const PagePainter& first)
 {
     if (format == u"json")
         return json(state, windows);
@@ -72,6 +73,6 @@ QByteArray formatReadings(const QString& format, const NumerologyState& state,
     if (format == u"rtf")
         return toRtf(all);
     if (format == u"pdf")
-        return readingPdf(all, title, first);
+        return readingPdf(all, pdfTitle, first);
     return toPlainText(all).toUtf8();
 }

@@ -9,6 +9,7 @@
 
 const QStringList& readingFormats();
 // The filled reading windows (and, for json, the state and labels) in the given format.
-// A PDF opens with the pages drawn first, if any.
+// A PDF carries the title and opens with the pages drawn first, if any.
 QByteArray formatReadings(const QString& format, const NumerologyState& state,
-                          const RecordedReadings& windows, const PagePainter& first = {});
+                          const RecordedReadings& windows, const QString& pdfTitle,
+                          const PagePainter& first = {});

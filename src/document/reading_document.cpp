@@ -38,3 +38,8 @@ void renderReading(const ReadingText& runs, QTextDocument& document)
         cursor.mergeCharFormat(anchor);
     }
 }
+
+QString readingTitle(const PersonFields& person)
+{
+    return QStringLiteral("Numerology reading for ") + displayName(person);
+}

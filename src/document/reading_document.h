@@ -1,5 +1,6 @@
 #pragma once
 
+#include "person/person_record.h"
 #include "reading/reading_text.h"
 
 class QTextDocument;
@@ -8,3 +9,6 @@ class QTextDocument;
 // address in the text made a link, as the reading windows show it, print it and keep it
 // as a PDF.
 void renderReading(const ReadingText& runs, QTextDocument& document);
+
+// The title a reading's PDF carries: "Numerology reading for ANNA LEE".
+QString readingTitle(const PersonFields& person);

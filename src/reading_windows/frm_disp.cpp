@@ -150,7 +150,7 @@ void ReadingWindow::print()
     if (path.isEmpty())
         return;
     if (const auto reason = platform::replaceFileContents(
-            path, readingPdf(model.runs(), windowTitle(), pdfOpening())))
+            path, readingPdf(model.runs(), readingTitle(PersonRecord()), pdfOpening())))
         platform::messageBox().critical(saveFailedMessage(path, *reason));
 }
 

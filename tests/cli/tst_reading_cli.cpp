@@ -268,6 +268,11 @@ private slots:
         const QString inPdf = words(output.section('\f', 1));
         const QString inText = words(QString::fromUtf8(run(anna).out));
         QCOMPARE(inPdf, inText);
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        QVERIFY(info.waitForFinished());
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Title:\\s+Numerology reading for ANNA LEE\\n")));
         QProcess links;
         links.start("pdfinfo", {"-url", pdf});
         QVERIFY(links.waitForFinished());
