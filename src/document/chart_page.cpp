@@ -25,7 +25,6 @@ constexpr qreal footerHeight = 24;
 constexpr qreal headerHeight = 50;
 const QLocale english(QLocale::English);
 
-
 // The left edge of one of the page's three columns, shared by the cards and the panels.
 qreal column(const QRectF& area, int index)
 {
@@ -40,8 +39,8 @@ qreal columnWidth(const QRectF& area)
 qreal header(QPainter& p, const QRectF& area, const Chart& chart)
 {
     p.setPen(ink);
-    fitted(p, QRectF(area.left(), area.top(), area.width() - 130, 26), displayName(chart.person), 22,
-           Qt::AlignLeft | Qt::AlignVCenter, QFont::Bold);
+    fitted(p, QRectF(area.left(), area.top(), area.width() - 130, 26), displayName(chart.person),
+           22, Qt::AlignLeft | Qt::AlignVCenter, QFont::Bold);
     const QRectF tag(area.right() - 112, area.top() + 4, 112, 18);
     p.setPen(QPen(cyan, 0.8));
     p.setBrush(Qt::NoBrush);

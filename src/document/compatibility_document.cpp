@@ -2,6 +2,7 @@
 
 #include "document/chart_drawing.h"
 #include "document/pdf_export.h"
+#include "document/reading_document.h"
 #include "reading/reading_text.h"
 
 #include <QImage>
@@ -50,17 +51,10 @@ QString escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
-QString colored(const QString& html, quint32 color)
-{
-    return QStringLiteral("<span style=\"color:#%1\">%2</span>")
-        .arg(color, 6, 16, QLatin1Char('0'))
-        .arg(html);
-}
-
 QString pairHtml(const PairReading& pair, const Compatibility& c)
 {
-    QString html =
-        QStringLiteral("<h3>%1</h3>").arg(colored(escaped(pairHeading(pair, c)), colors::darkCyan));
+    QString html = QStringLiteral("<h3>%1</h3>")
+                       .arg(coloredHtml(escaped(pairHeading(pair, c)), colors::darkCyan));
     html += QStringLiteral("<p><i>%1</i></p><p>%2</p>")
                 .arg(escaped(pair.explanation), escaped(pair.paragraph));
     for (const QString& master : pair.masters)
@@ -131,14 +125,14 @@ void renderCompatibility(const Compatibility& c, QTextDocument& document)
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pairs.png")), drawing);
 
     QString html = QStringLiteral("<h2>%1</h2><p>%2, born %3<br>%4, born %5</p>")
-                       .arg(colored(escaped(compatibilityTitle(c)), colors::darkCyan),
+                       .arg(coloredHtml(escaped(compatibilityTitle(c)), colors::darkCyan),
                             escaped(displayName(c.first)), escaped(birth(c.first)),
                             escaped(displayName(c.second)), escaped(birth(c.second)));
     html += QStringLiteral("<p align=\"center\"><img src=\"pairs.png\"></p>");
     for (const PairReading& pair : c.pairs)
         html += pairHtml(pair, c);
     html += QStringLiteral("<h3>%1</h3><p>%2<br>%3</p><p>%4</p>")
-                .arg(colored(QStringLiteral("The overall picture"), colors::darkCyan),
+                .arg(coloredHtml(QStringLiteral("The overall picture"), colors::darkCyan),
                      escaped(ratingCounts(c)), escaped(sharedNumbers(c)), escaped(c.closing));
     document.setHtml(html);
 }

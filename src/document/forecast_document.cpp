@@ -1,6 +1,7 @@
 #include "document/forecast_document.h"
 
 #include "document/pdf_export.h"
+#include "document/reading_document.h"
 #include "numerology/forecast.h"
 #include "numerology/numbers/cycles.h"
 #include "reading/reading_text.h"
@@ -14,17 +15,10 @@ namespace {
 
 const QLocale english(QLocale::English);
 
-QString colored(const QString& html, quint32 color)
-{
-    return QStringLiteral("<span style=\"color:#%1\">%2</span>")
-        .arg(color, 6, 16, QLatin1Char('0'))
-        .arg(html);
-}
-
 QString section(const QString& heading, const QString& text)
 {
     QString html =
-        QStringLiteral("<h3>%1</h3>").arg(colored(heading.toHtmlEscaped(), colors::darkCyan));
+        QStringLiteral("<h3>%1</h3>").arg(coloredHtml(heading.toHtmlEscaped(), colors::darkCyan));
     if (!text.isEmpty())
         html += QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped());
     return html;
@@ -41,7 +35,7 @@ QString dayCell(const PersonFields& fields, QDate date)
                           "font-weight:bold\">%1</span><br><br><span style=\"font-size:13pt\">"
                           "%2</span></td>")
         .arg(date.day())
-        .arg(colored(QString::number(forecastFor(fields, date).personalDay), colors::darkRed));
+        .arg(coloredHtml(QString::number(forecastFor(fields, date).personalDay), colors::darkRed));
 }
 
 // Weeks from Monday, as the Forecast window shows them.
@@ -87,9 +81,9 @@ QString forecastMonthHtml(const PersonFields& fields, QDate month)
             .arg(numbers.challenge)
             .arg(numbers.period);
     return QStringLiteral("<h2>%1</h2><p>%2</p>%3<p>%4</p>")
-        .arg(colored(heading.toHtmlEscaped(), colors::darkCyan), summary,
+        .arg(coloredHtml(heading.toHtmlEscaped(), colors::darkCyan), summary,
              calendarTable(fields, month),
-             colored(QStringLiteral("Under each day: its Personal Day."), colors::darkRed));
+             coloredHtml(QStringLiteral("Under each day: its Personal Day."), colors::darkRed));
 }
 
 QString forecastDayHtml(const PersonFields& fields, QDate date)
@@ -100,8 +94,8 @@ QString forecastDayHtml(const PersonFields& fields, QDate date)
     const QString interpretation = QStringLiteral("interpretation");
     const LifePathPeriodsOf periods = lifePathPeriods(fields, date.year());
     return QStringLiteral("<h2>%1</h2><p><i>%2</i></p>")
-               .arg(colored(english.toString(date, QStringLiteral("dddd, d MMMM yyyy")),
-                            colors::darkCyan),
+               .arg(coloredHtml(english.toString(date, QStringLiteral("dddd, d MMMM yyyy")),
+                                colors::darkCyan),
                     personalDayLine(day.personalDay, day.personalMonth).toHtmlEscaped()) +
            section(QStringLiteral("Personal Year %1").arg(day.personalYear),
                    value(group, QStringLiteral("PersonalYear"), interpretation, day.personalYear)) +

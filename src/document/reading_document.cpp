@@ -43,3 +43,10 @@ QString readingTitle(const PersonFields& person)
 {
     return QStringLiteral("Numerology reading for ") + displayName(person);
 }
+
+QString coloredHtml(const QString& html, quint32 color)
+{
+    return QStringLiteral("<span style=\"color:#%1\">%2</span>")
+        .arg(color, 6, 16, QLatin1Char('0'))
+        .arg(html);
+}

@@ -10,5 +10,8 @@ class QTextDocument;
 // as a PDF.
 void renderReading(const ReadingText& runs, QTextDocument& document);
 
+// HTML in one of the readings' colours, for the documents built as HTML.
+QString coloredHtml(const QString& html, quint32 color);
+
 // The title a reading's PDF carries: "Numerology reading for ANNA LEE".
 QString readingTitle(const PersonFields& person);

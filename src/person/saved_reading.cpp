@@ -81,17 +81,19 @@ QString saveFailedMessage(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-std::optional<PersonFields> readSavedReading(const QString& path)
+namespace {
+
+// Up to `limit` bytes of a regular file; nothing for anything else or a file that cannot
+// be read, so that a pipe or a device is answered at once.
+std::optional<QByteArray> regularFileBytes(const QString& path, qint64 limit)
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return parseSavedReading(file.read(savedReadingByteLimit));
+    return file.read(limit);
 }
-
-namespace {
 
 // Six lines, each ended by CR LF but perhaps the last, of encoded bytes only.
 bool isSavedReading(QByteArrayView bytes)
@@ -113,17 +115,18 @@ bool isSavedReading(QByteArrayView bytes)
 
 } // namespace
 
+std::optional<PersonFields> readSavedReading(const QString& path)
+{
+    const auto bytes = regularFileBytes(path, savedReadingByteLimit);
+    return bytes ? std::optional(parseSavedReading(*bytes)) : std::nullopt;
+}
+
 std::optional<PersonFields> readWholeSavedReading(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    const auto bytes = regularFileBytes(path, savedReadingByteLimit + 1);
+    if (!bytes || bytes->size() > savedReadingByteLimit || !isSavedReading(*bytes))
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(savedReadingByteLimit + 1);
-    if (bytes.size() > savedReadingByteLimit || !isSavedReading(bytes))
-        return std::nullopt;
-    return parseSavedReading(bytes);
+    return parseSavedReading(*bytes);
 }
 
 QString notASavedReadingMessage(const QString& path)
