@@ -74,6 +74,8 @@ private:
         if (!filters.isEmpty())
             dialog.selectNameFilter(filters.value(options.filterIndex - 1, filters.first()));
         dialog.setDefaultSuffix(options.defaultExtension);
+        if (!options.folder.isEmpty())
+            dialog.setDirectory(options.folder);
         // askSavePath asks before an existing file is replaced.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

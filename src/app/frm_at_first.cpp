@@ -8,6 +8,7 @@
 #include "widgets/link_label.h"
 #include "widgets/logo.h"
 #include "widgets/standard_keys.h"
+#include "widgets/window_place.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 frmAtFirst::frmAtFirst()
 {
     setObjectName(QStringLiteral("frmAtFirst"));
+    rememberPlace(this);
     setWindowTitle(deployment::appTitle());
 
     auto* logo = new QLabel(this);

@@ -9,10 +9,12 @@
 #include "dictionary_windows/frm_pb.h"
 #include "dictionary_windows/keyword_panel.h"
 #include "dictionary_windows/twips.h"
+#include "platform/ask_path.h"
 #include "platform/services.h"
 #include "widgets/brand_widgets.h"
 #include "widgets/end_program.h"
 #include "widgets/help_menu.h"
+#include "widgets/window_place.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -58,6 +60,7 @@ MDI::MDI()
     });
     frmMainDict::host = []() -> PaneHost* { return MDI::loaded(); };
     setObjectName(QStringLiteral("MDI"));
+    rememberPlace(this);
     setWindowTitle(QStringLiteral("QV Zorvane v2.20"));
     setFont(QFont(QStringLiteral("Verdana"), font().pointSize()));
     buildToolBar();
@@ -133,7 +136,7 @@ void MDI::buildMenus()
 void MDI::updateDictionary()
 {
     // A plain open dialog: no filter, the system's own title.
-    const QString path = platform::fileDialog().openFileName({{}, 1, {}, 0, {}});
+    const QString path = platform::askOpenPath({{}, 1, {}, 0, {}});
     if (path.isEmpty())
         return;
     QString whyNot;

@@ -10,6 +10,7 @@ struct FileDialogOptions {
     QString defaultExtension;
     int flags = 0;
     QString title;
+    QString folder = {}; // where the dialog opens; empty for its own choice
 };
 
 // An empty result means the user cancelled.

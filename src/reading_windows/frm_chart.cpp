@@ -2,12 +2,13 @@
 
 #include "document/chart_page.h"
 #include "person/saved_reading.h"
+#include "platform/ask_path.h"
 #include "platform/atomic_write.h"
 #include "platform/printer.h"
-#include "platform/save_path.h"
 #include "platform/services.h"
 #include "reading_windows/save_pdf.h"
 #include "widgets/named.h"
+#include "widgets/window_place.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -48,6 +49,7 @@ frmChart::frmChart(const PersonFields& fields, QDate today, QWidget* parent)
     , chart(chartOf(fields, today))
 {
     setObjectName(QStringLiteral("frmChart"));
+    rememberPlace(this);
     setWindowTitle(chartTitle(chart));
     setModal(true);
     picChart = named(new ChartView(chart, this), "picChart");

@@ -7,6 +7,7 @@
 #include "reading_windows/save_pdf.h"
 #include "widgets/named.h"
 #include "widgets/paper.h"
+#include "widgets/window_place.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@ frmCompatibility::frmCompatibility(const PersonFields& person, QDate date, QWidg
     , today(date)
 {
     setObjectName(QStringLiteral("frmCompatibility"));
+    rememberPlace(this);
     setWindowTitle(QStringLiteral("Compatibility"));
     setModal(true);
     txtCompatibility = named(new QTextBrowser(this), "txtCompatibility");

@@ -3,15 +3,17 @@
 #include "document/chart_page.h"
 #include "document/pdf_export.h"
 #include "document/reading_document.h"
+#include "person/recent_readings.h"
 #include "person/saved_reading.h"
+#include "platform/ask_path.h"
 #include "platform/atomic_write.h"
-#include "platform/save_path.h"
 #include "platform/services.h"
 #include "widgets/brand_widgets.h"
 #include "widgets/end_program.h"
 #include "widgets/link_label.h"
 #include "widgets/paper.h"
 #include "widgets/standard_keys.h"
+#include "widgets/window_place.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -57,6 +59,7 @@ public:
 ReadingWindow::ReadingWindow(const QString& name, const QString& exitCaption)
 {
     setObjectName(name);
+    rememberPlace(this);
     setWindowTitle(readingWindowTitle);
     setModal(true);
 
@@ -134,6 +137,8 @@ void ReadingWindow::save()
     // A failed write leaves the old file as it was; the user must know it was not saved.
     if (const auto reason = writeSavedReading(path, PersonRecord()))
         platform::messageBox().critical(saveFailedMessage(path, *reason));
+    else
+        noteRecentReading(path);
 }
 
 void ReadingWindow::print()

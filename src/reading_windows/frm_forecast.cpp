@@ -9,6 +9,7 @@
 #include "reading_windows/save_pdf.h"
 #include "widgets/named.h"
 #include "widgets/paper.h"
+#include "widgets/window_place.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@ frmForecast::frmForecast(const PersonFields& person, QDate today, QWidget* paren
     , fields(person.trimmed())
 {
     setObjectName(QStringLiteral("frmForecast"));
+    rememberPlace(this);
     setWindowTitle(QStringLiteral("Forecast for ") + forecastPersonName(fields));
     setModal(true);
     auto* layout = new QHBoxLayout(this);

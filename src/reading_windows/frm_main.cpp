@@ -2,6 +2,7 @@
 
 #include "common/update_reminder.h"
 #include "person/date_lists.h"
+#include "person/recent_readings.h"
 #include "person/saved_reading.h"
 #include "person/validate_person.h"
 #include "platform/services.h"
@@ -15,9 +16,11 @@
 #include "widgets/link_label.h"
 #include "widgets/named.h"
 #include "widgets/standard_keys.h"
+#include "widgets/window_place.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -44,6 +47,7 @@ QLabel* caption(const QString& name, const QString& text, QWidget* buddy)
 frmMain::frmMain()
 {
     setObjectName(QStringLiteral("frmMain"));
+    rememberPlace(this);
     setWindowTitle(QStringLiteral("QV Pellara Software"));
 
     auto* central = new QWidget(this);
@@ -137,10 +141,29 @@ void frmMain::buildMenus()
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("nuFile"));
     QAction* mnuNext = named(file->addAction(QStringLiteral("&Next")), "mnuNext");
+    QMenu* recent = named(file->addMenu(QStringLiteral("Open &Recent")), "mnuRecent");
+    recent->setToolTipsVisible(true);
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { listRecent(recent); });
     QAction* mnuExit = named(file->addAction(QStringLiteral("E&xit")), "mnuExit");
     connect(mnuNext, &QAction::triggered, this, &frmMain::next);
     connect(mnuExit, &QAction::triggered, this, &EndProgram);
     addHelpMenu(this, QStringLiteral("mnuUpdate"), QStringLiteral("&Check for Software Update"));
+}
+
+void frmMain::listRecent(QMenu* menu)
+{
+    menu->clear();
+    const QStringList paths = recentReadings();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QString name = QFileInfo(paths[i]).fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        item->setToolTip(QDir::toNativeSeparators(paths[i]));
+        connect(item, &QAction::triggered, this,
+                [this, path = paths[i]] { openSavedReading(path); });
+    }
+    if (paths.isEmpty())
+        menu->addAction(QStringLiteral("No saved readings yet"))->setEnabled(false);
 }
 
 void frmMain::fillDateLists()

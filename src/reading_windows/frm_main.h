@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 // The person entry window: name and birth date, checked before the readings open.
@@ -46,5 +47,7 @@ private:
     QWidget* buildDateFrame();
     QWidget* buildNote();
     void buildMenus();
+    // Open Recent: the files, numbered, rebuilt each time it opens.
+    void listRecent(QMenu* menu);
     void fillDateLists();
 };

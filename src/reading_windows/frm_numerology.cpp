@@ -15,6 +15,7 @@
 #include "widgets/link_label.h"
 #include "widgets/named.h"
 #include "widgets/standard_keys.h"
+#include "widgets/window_place.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -74,6 +75,7 @@ QPushButton* challengeButton(int index, QWidget* parent)
 frmNumerology::frmNumerology()
 {
     setObjectName(QStringLiteral("frmNumerology"));
+    rememberPlace(this);
     setWindowTitle(QStringLiteral("QV Pellara Software"));
     numerologyState().resetLabels();
     frmSaveDocument::instance()->text().setCaret(0);

@@ -1,8 +1,10 @@
 #include "reading_windows/person_boxes.h"
 
 #include "person/date_lists.h"
+#include "person/recent_readings.h"
 #include "person/saved_reading.h"
 #include "person/validate_person.h"
+#include "platform/ask_path.h"
 #include "platform/services.h"
 #include "reading_windows/capitalizing_line_edit.h"
 #include "widgets/named.h"
@@ -14,9 +16,10 @@
 
 std::optional<PersonFields> askSavedReading(const PersonFields& current)
 {
-    const QString path = platform::fileDialog().openFileName(
-        {QStringLiteral("QV Free Pellara (*.num)|*.num"), 2, QStringLiteral("num"), 36868,
-         QStringLiteral("Select the source file")});
+    // The second filter is the one the dialog shows first: the index points at it.
+    const QString path = platform::askOpenPath(
+        {QStringLiteral("QV Free Pellara (*.num)|*.num|Saved readings (*.num)|*.num"), 2,
+         QStringLiteral("num"), 36868, QStringLiteral("Select the source file")});
     if (path.isEmpty())
         return std::nullopt;
     return takeSavedReading(path, current);
@@ -34,6 +37,7 @@ std::optional<PersonFields> takeSavedReading(const QString& path, const PersonFi
         platform::messageBox().critical(notASavedReadingMessage(path));
         return std::nullopt;
     }
+    noteRecentReading(path);
     return keepListedDate(*saved, current);
 }
 

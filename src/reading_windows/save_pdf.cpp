@@ -1,8 +1,8 @@
 #include "reading_windows/save_pdf.h"
 
 #include "person/saved_reading.h"
+#include "platform/ask_path.h"
 #include "platform/atomic_write.h"
-#include "platform/save_path.h"
 #include "platform/services.h"
 
 void savePdfAsked(const QString& dialogTitle, const std::function<QByteArray()>& pdf)

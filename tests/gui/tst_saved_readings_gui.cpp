@@ -104,7 +104,9 @@ private slots:
         QTest::mouseClick(form->cmdOpen, Qt::LeftButton);
         QCOMPARE(env->files.asked.size(), 1);
         const platform::FileDialogOptions& asked = env->files.asked[0];
-        QCOMPARE(asked.filter, QStringLiteral("QV Free Pellara (*.num)|*.num"));
+        // The index picks the second filter, the one with the plain label.
+        QCOMPARE(asked.filter,
+                 QStringLiteral("QV Free Pellara (*.num)|*.num|Saved readings (*.num)|*.num"));
         QCOMPARE(asked.filterIndex, 2);
         QCOMPARE(asked.defaultExtension, QStringLiteral("num"));
         QCOMPARE(asked.flags, 36868);
