@@ -56,7 +56,7 @@ test-sanitize: deps
 # make test-package  installs it on this machine, checks the installed programs and
 #                    windows, and purges it (screenshots in build/package-test)
 PACKAGE_PACKAGES := $(PACKAGES) dpkg-dev file lintian desktop-file-utils appstream xdotool \
-                    imagemagick man-db
+                    imagemagick man-db shared-mime-info xdg-utils libfile-mimeinfo-perl
 package test-package: PACKAGES := $(PACKAGE_PACKAGES)
 
 package: build

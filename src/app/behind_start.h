@@ -11,8 +11,9 @@ inline const QString missingFilesMessage =
                    "Please Reinstall Software.");
 
 // Opens the windows of a choice: the entry window, or the dictionary when its file is
-// there. False, the user told why, when they cannot open.
-bool openBehindStart(StartChoice choice);
+// there. False, the user told why, when they cannot open. With a saved reading, the
+// readings open on it as Open does, whatever was open before making way.
+bool openBehindStart(StartChoice choice, const QString& savedReading = {});
 
 // Ties the windows behind the start choice to it: Back from the dictionary calls showStart.
 void connectWindows(std::function<void()> showStart);

@@ -5,6 +5,7 @@
 #include "widgets/logo.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <cstdio>
 
@@ -17,6 +18,18 @@ int main(int argc, char** argv)
             return 0;
         }
     QApplication app(argc, argv);
+    // Qt has taken its own options; what is left is at most a saved reading to open.
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A saved reading to open."));
+    if (!parser.parse(QApplication::arguments()) || parser.positionalArguments().size() > 1) {
+        const QString error = parser.errorText().isEmpty()
+                                  ? QStringLiteral("give at most one saved reading to open")
+                                  : parser.errorText();
+        std::fprintf(stderr, "zorvane: %s\n", qPrintable(error));
+        return 2;
+    }
+    const QString savedReading = parser.positionalArguments().value(0);
     // Windows come and go (the entry window hides while a reading is open); only
     // EndProgram ends the run.
     app.setQuitOnLastWindowClosed(false);
@@ -26,7 +39,7 @@ int main(int argc, char** argv)
     programEndAction() = [] { QCoreApplication::exit(0); };
     platform::installStartServices();
     SingleInstance instance;
-    if (!startUp(instance))
+    if (!startUp(instance, savedReading))
         return 0;
     return app.exec();
 }

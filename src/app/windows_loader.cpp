@@ -6,8 +6,8 @@
 
 namespace {
 
-using OpenWindows = bool (*)(StartChoice, const platform::Services&, const std::function<void()>&,
-                             const std::function<void()>&);
+using OpenWindows = bool (*)(StartChoice, const QString&, const platform::Services&,
+                             const std::function<void()>&, const std::function<void()>&);
 
 std::function<void()>& startWindow()
 {
@@ -22,7 +22,7 @@ void connectWindows(std::function<void()> showStart)
     startWindow() = std::move(showStart);
 }
 
-bool openBehindStart(StartChoice choice)
+bool openBehindStart(StartChoice choice, const QString& savedReading)
 {
     static const auto open = reinterpret_cast<OpenWindows>(
         platform::resolveInModule(QStringLiteral("zorvane_windows"), "openWindowsBehindStart"));
@@ -30,5 +30,5 @@ bool openBehindStart(StartChoice choice)
         platform::messageBox().critical(missingFilesMessage);
         return false;
     }
-    return open(choice, platform::services(), programEndAction(), startWindow());
+    return open(choice, savedReading, platform::services(), programEndAction(), startWindow());
 }

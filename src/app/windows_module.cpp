@@ -7,6 +7,7 @@
 #include "widgets/end_program.h"
 
 extern "C" Q_DECL_EXPORT bool openWindowsBehindStart(StartChoice choice,
+                                                     const QString& savedReading,
                                                      const platform::Services& services,
                                                      const std::function<void()>& endProgram,
                                                      const std::function<void()>& showStart)
@@ -15,5 +16,5 @@ extern "C" Q_DECL_EXPORT bool openWindowsBehindStart(StartChoice choice,
     platform::installWindowServices();
     programEndAction() = endProgram;
     connectWindows(showStart);
-    return openBehindStart(choice);
+    return openBehindStart(choice, savedReading);
 }

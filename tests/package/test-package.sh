@@ -40,6 +40,12 @@ dict_manual=$(manual zorvane-dict)
 for command in $(zorvane-dict --help | grep -o 'zorvane-dict [a-z]*' | cut -d' ' -f2); do
     grep -q "^\.B zorvane-dict $command" <<<"$dict_manual" || fail "zorvane-dict.1 lacks $command"
 done
+# A saved reading is a file type of its own, and the program is the one that opens it.
+mime=application/x-zorvane-reading
+touch "$work/x.num"
+[ "$(xdg-mime query filetype "$work/x.num")" = "$mime" ] || fail "the type of a .num file"
+[ "$(xdg-mime query default $mime)" = "$app.desktop" ] || fail "the program for $mime"
+grep -q "^Exec=zorvane %f$" /usr/share/applications/$app.desktop || fail "the entry takes no file"
 for size in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
     [ "$(identify -format %wx%h /usr/share/icons/hicolor/$size/apps/zorvane.png)" = "$size" ] ||
         fail "icon $size"
