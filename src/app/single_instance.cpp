@@ -4,33 +4,25 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFileSystemWatcher>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 
 namespace {
 
-// A path, then a line feed; the running copy answers "ok" once it has taken it.
-constexpr qsizetype longestMessage = 8192;
+constexpr qsizetype longestPath = 8192;
 constexpr int answerWaitMs = 5000;
-const QByteArray taken = QByteArrayLiteral("ok\n");
-
-// The handed-over line, once whole: an absolute path, or nothing for anything else.
-std::optional<QString> handedPath(QLocalSocket* peer)
-{
-    if (!peer->canReadLine())
-        return std::nullopt;
-    const QString path = QString::fromUtf8(peer->readLine(longestMessage).chopped(1));
-    if (!QDir::isAbsolutePath(path) || path.contains(QChar(0)))
-        return QString();
-    return path;
-}
+constexpr int pollMs = 20;
 
 } // namespace
 
 SingleInstance::SingleInstance() = default;
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (watcher)
+        QDir(dropFolder()).removeRecursively();
+}
 
 QStringList SingleInstance::lockPaths()
 {
@@ -66,68 +58,69 @@ bool SingleInstance::acquire()
     return true;
 }
 
-QString SingleInstance::socketPath() const
+QString SingleInstance::dropFolder() const
 {
-    return QFileInfo(lockFound).dir().filePath(QStringLiteral("zorvane.socket"));
+    return QFileInfo(lockFound).dir().filePath(QStringLiteral("zorvane-open"));
 }
 
 void SingleInstance::listen(std::function<void(const QString&)> open)
 {
     if (!lock || !lock->isLocked())
         return;
-    server = std::make_unique<QLocalServer>();
-    // Only the user's own programs may hand over a file.
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left by a copy that was killed: the lock says no one serves it.
-    QLocalServer::removeServer(socketPath());
-    if (!server->listen(socketPath())) {
-        qWarning("zorvane: files cannot be handed to this copy: %s",
-                 qPrintable(server->errorString()));
+    // Files left for a copy that has gone are not this copy's to open.
+    QDir(dropFolder()).removeRecursively();
+    if (!QDir().mkdir(dropFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        qWarning("zorvane: files cannot be handed to this copy: %s cannot be made",
+                 qPrintable(dropFolder()));
         return;
     }
-    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [this, open] {
-        while (QLocalSocket* peer = server->nextPendingConnection()) {
-            QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            QObject::connect(peer, &QLocalSocket::readyRead, peer, [peer, open] {
-                const auto path = handedPath(peer);
-                if (!path) {
-                    if (peer->bytesAvailable() > longestMessage)
-                        peer->abort();
-                    return;
-                }
-                if (!path->isEmpty()) {
-                    peer->write(taken);
-                    peer->flush();
-                    // Opening may ask the user: not inside the socket's own signal.
-                    QMetaObject::invokeMethod(
-                        qApp, [open, path = *path] { open(path); }, Qt::QueuedConnection);
-                }
-                peer->disconnectFromServer();
-            });
-        }
-    });
+    watcher = std::make_unique<QFileSystemWatcher>(QStringList{dropFolder()});
+    QObject::connect(watcher.get(), &QFileSystemWatcher::directoryChanged, watcher.get(),
+                     [this, open] { takeHandedFiles(open); });
+}
+
+void SingleInstance::takeHandedFiles(const std::function<void(const QString&)>& open)
+{
+    const auto entries = QDir(dropFolder()).entryInfoList({QStringLiteral("*.path")}, QDir::Files);
+    for (const QFileInfo& entry : entries) {
+        QFile file(entry.filePath());
+        QByteArray bytes;
+        if (entry.size() <= longestPath && file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        // Gone is the sign to the copy that left it that it was taken.
+        file.remove();
+        const QString path = QString::fromUtf8(bytes);
+        if (!QDir::isAbsolutePath(path) || path.contains(QChar(0)))
+            continue;
+        // Opening may ask the user: not inside the watcher's own signal.
+        QMetaObject::invokeMethod(
+            qApp, [open, path] { open(path); }, Qt::QueuedConnection);
+    }
 }
 
 bool SingleInstance::handOver(const QString& path)
 {
     if (lockFound.isEmpty())
         return false;
-    // The running copy may still be starting: its lock comes a moment before its socket.
-    QLocalSocket socket;
+    // The running copy may still be starting: its lock comes a moment before its folder.
     QDeadlineTimer deadline(answerWaitMs);
-    for (;;) {
-        socket.connectToServer(socketPath());
-        if (socket.waitForConnected(answerWaitMs))
-            break;
+    while (!QFileInfo(dropFolder()).isDir()) {
         if (deadline.hasExpired())
             return false;
-        QThread::msleep(50);
+        QThread::msleep(pollMs);
     }
-    socket.write(QFileInfo(path).absoluteFilePath().toUtf8() + '\n');
-    if (!socket.waitForBytesWritten(answerWaitMs))
+    const QString name =
+        QDir(dropFolder())
+            .filePath(QStringLiteral("%1.path").arg(QCoreApplication::applicationPid()));
+    // Whole or not at all: the running copy never reads half a name.
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QFileInfo(path).absoluteFilePath().toUtf8()) < 0 || !file.commit())
         return false;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(answerWaitMs))
-            return false;
-    return socket.readLine() == taken;
+    while (QFileInfo::exists(name)) {
+        if (deadline.hasExpired())
+            return !QFile::remove(name); // taken after all if it is gone now
+        QThread::msleep(pollMs);
+    }
+    return true;
 }

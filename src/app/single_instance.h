@@ -5,11 +5,12 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
+class QFileSystemWatcher;
 
 // One running copy per user. The lock records the holder's process, so a copy that
 // crashed or was killed leaves no lock behind that blocks the next start. Beside the lock,
-// the running copy listens for saved readings that copies started later hand over.
+// in a folder only the user can reach, copies started later leave the saved readings they
+// were given for the running copy, which takes them from there.
 class SingleInstance {
 public:
     SingleInstance();
@@ -28,9 +29,10 @@ public:
     static QString lockPath() { return lockPaths().constFirst(); }
 
 private:
-    QString socketPath() const;
+    QString dropFolder() const;
+    void takeHandedFiles(const std::function<void(const QString&)>& open);
 
     std::unique_ptr<QLockFile> lock;
     QString lockFound; // the lock this copy holds, or the one it found held
-    std::unique_ptr<QLocalServer> server;
+    std::unique_ptr<QFileSystemWatcher> watcher;
 };
