@@ -18,11 +18,15 @@ int main(int argc, char** argv)
             return 0;
         }
     QApplication app(argc, argv);
-    // Qt has taken its own options; what is left is at most a saved reading to open.
+    // Qt has taken its own options out of argv (arguments() still holds them); what is
+    // left is at most a saved reading to open.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A saved reading to open."));
-    if (!parser.parse(QApplication::arguments()) || parser.positionalArguments().size() > 1) {
+    if (!parser.parse(arguments) || parser.positionalArguments().size() > 1) {
         const QString error = parser.errorText().isEmpty()
                                   ? QStringLiteral("give at most one saved reading to open")
                                   : parser.errorText();

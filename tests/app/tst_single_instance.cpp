@@ -117,7 +117,7 @@ private slots:
     {
         const QString ann = savedFile("ann.num", {"ANN", "", "LEE", "May", "4", "1990"});
         QProcess program;
-        startProgram(program, {ann});
+        startProgram(program, {"-style", "fusion", ann}); // Qt's own options are Qt's
         QTRY_VERIFY_WITH_TIMEOUT(programSettings().contains("ann.num"), 15000);
         QCOMPARE(program.state(), QProcess::Running);
         program.kill();
