@@ -61,9 +61,7 @@ KeywordPanel::KeywordPanel(QWidget* parent)
     cmdDisplay = placed(new QPushButton(QStringLiteral("&Display"), this), "cmdDisplay",
                         {60, 8160, 2775, 585});
     Label1->setBuddy(txtKey);
-    // The design size cuts the caption's colon off in the usual fonts: take what it needs.
-    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()),
-                   std::max(Label1->height(), Label1->sizeHint().height()));
+    fitToFont();
     optExact->setChecked(true);
     lstKeys->setModel(keys);
     lstKeys->setRootIsDecorated(false);
@@ -85,6 +83,36 @@ KeywordPanel::KeywordPanel(QWidget* parent)
     lstKeys->setColumnWidth(0, lstKeys->width() - twips(200, this));
 }
 
+void KeywordPanel::fitToFont()
+{
+    // The options do not wrap: the panel widens to the longest.
+    int width = this->width();
+    for (QRadioButton* option : {optWildCard, optExact, optGoogle}) {
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+        width = std::max(width, option->geometry().right() + 1);
+    }
+    setFixedWidth(width);
+    // The caption takes the panel's width, and wraps only when it needs more.
+    Label1->resize(width - Label1->x() - twips(60, this), Label1->height());
+    Label1->setWordWrap(Label1->sizeHint().width() > Label1->width());
+    // A control that grows first fills the gap below it, then pushes the rest down.
+    QWidget* const stack[] = {optWildCard, optExact, optGoogle, Label1, txtKey, cmdSearch, lstKeys};
+    int pushed = 0;
+    for (int i = 0; i + 1 < int(std::size(stack)); ++i) {
+        QWidget* control = stack[i];
+        const int gap = std::max(0, stack[i + 1]->y() - control->geometry().bottom() - 1);
+        const int needed = control->hasHeightForWidth() ? control->heightForWidth(control->width())
+                                                        : control->sizeHint().height();
+        const int grown = std::max(0, needed - control->height());
+        control->setGeometry(control->x(), control->y() + pushed, control->width(),
+                             control->height() + grown);
+        pushed += std::max(0, grown - gap);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{lstKeys, cmdDisplay})
+        control->move(control->x(), control->y() + pushed);
+    pushedTwips = toTwips(pushed, this);
+}
+
 void KeywordPanel::FillKeywordList()
 {
     showKeys(readKeys().value_or(KeyList{}));
@@ -93,11 +121,13 @@ void KeywordPanel::FillKeywordList()
 void KeywordPanel::layoutFor(int windowHeight)
 {
     // Each step on its own: one whose result is not allowed is skipped.
-    const int listHeight = windowHeight - 5200;
+    // The list gives up what a larger font than the design's added above it.
+    const int listHeight = windowHeight - 5200 - pushedTwips;
     if (listHeight >= 0)
         lstKeys->resize(lstKeys->width(), twips(listHeight, this));
     cmdDisplay->move(cmdDisplay->x(), lstKeys->y() + lstKeys->height());
-    cmdDisplay->resize(cmdDisplay->width(), twips(500, this));
+    cmdDisplay->resize(cmdDisplay->width(),
+                       std::max(twips(500, this), cmdDisplay->sizeHint().height()));
     for (QWidget* control : std::initializer_list<QWidget*>{txtKey, lstKeys, cmdSearch, cmdDisplay})
         control->move(0, control->y()); // the panel's own left edge
     const int panelWidth = toTwips(width(), this);

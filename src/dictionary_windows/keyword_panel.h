@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/keyword_search.h"
+#include "dictionary_windows/twips.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -24,6 +25,8 @@ public:
     void FillKeywordList();
     // Moves and sizes the controls as the main window's height (in twips) asks.
     void layoutFor(int windowHeightTwips);
+    // How far a font larger than the design's pushed the list down, in pixels.
+    int pushedDown() const { return twips(pushedTwips, this); }
 
     QLabel* Label1;
     QLineEdit* txtKey;
@@ -52,6 +55,10 @@ private:
     void refuse(const QString& message);
     void textChanged(const QString& text);
     QString selectedKey() const;
+    // At a font larger than the design's, controls grow to their text and push those below
+    // them down by as much; at the design font nothing moves.
+    void fitToFont();
 
     KeywordModel* keys;
+    int pushedTwips = 0;
 };

@@ -41,6 +41,12 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     return button;
 }
 
+// A button keeps its design size unless its caption needs more at the font in use.
+void fitText(QWidget* widget)
+{
+    widget->resize(widget->size().expandedTo(widget->sizeHint()));
+}
+
 // Only a length the window can take is applied; any other leaves the step out.
 void setLeft(QWidget* widget, int leftTwips)
 {
@@ -85,7 +91,10 @@ MDI::MDI()
     layout->addLayout(middle, 1);
     layout->addWidget(buildBottomPanel());
     setCentralWidget(central);
-    resize(twips(9900, this), twips(7080, this) + menuBar()->sizeHint().height());
+    // At a font larger than the design's the window grows by what the controls took, so
+    // that the keyword list keeps its height.
+    const int grown = picLeft->pushedDown() + picBottom->height() - twips(765, this);
+    resize(twips(9900, this), twips(7080, this) + menuBar()->sizeHint().height() + grown);
 }
 
 void MDI::buildToolBar()
@@ -182,6 +191,7 @@ QWidget* MDI::buildTopPanel()
     picTop->setFixedHeight(twips(645, this));
     cmdDonate = button(QStringLiteral("cmdDonate"), QStringLiteral("&Donate"), picTop);
     cmdDonate->setGeometry(0, twips(120, this), twips(990, this), twips(400, this));
+    fitText(cmdDonate);
     connect(cmdDonate, &QPushButton::clicked, this, [] { OpenProductPage(pages::donate); });
     return picTop;
 }
@@ -196,12 +206,23 @@ QWidget* MDI::buildBottomPanel()
     brand->setGeometry(twips(60, this), twips(30, this), twips(6600, this), twips(705, this));
     brand->layout()->setContentsMargins(6, 2, 6, 2);
     brand->layout()->setSpacing(2);
-    for (QLabel* label : brand->findChildren<QLabel*>())
-        label->setWordWrap(false);
+    // The links wrap only at a font too large for the frame, which then grows, and the
+    // panel with it.
+    const int room = brand->contentsRect().width() - 12;
+    for (QLabel* label : brand->findChildren<QLabel*>()) {
+        label->setWordWrap(false); // to measure the whole line
+        label->setWordWrap(label->sizeHint().width() > room);
+    }
+    brand->resize(brand->width(),
+                  std::max(brand->height(), brand->layout()->totalHeightForWidth(brand->width())));
+    picBottom->setFixedHeight(
+        std::max(picBottom->height(), brand->geometry().bottom() + 1 + twips(30, this)));
     cmdBack = button(QStringLiteral("cmdBack"), QStringLiteral("&Back"), picBottom);
     cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), picBottom);
     for (QPushButton* b : {cmdBack, cmdExit})
         b->setGeometry(0, twips(200, this), twips(990, this), twips(360, this));
+    for (QPushButton* b : {cmdBack, cmdExit})
+        fitText(b);
     connect(cmdBack, &QPushButton::clicked, this, &MDI::back);
     connect(cmdExit, &QPushButton::clicked, this, &EndProgram);
     return picBottom;
@@ -252,7 +273,9 @@ void MDI::layoutWindow()
     const int windowWidth = toTwips(width(), this);
     // Step 1 (the left panel's height) does not apply to a panel docked at the left: it
     // always takes the height between the top and bottom panels.
-    picLeft->layoutFor(toTwips(height(), this));
+    // Less what a font larger than the design's added to the bottom panel.
+    const int bottomGrown = picBottom->height() - twips(765, this);
+    picLeft->layoutFor(toTwips(height(), this) - toTwips(bottomGrown, this));
     setLeft(cmdDonate, windowWidth - toTwips(cmdDonate->width(), this) - 300);
     setLeft(cmdExit, windowWidth - toTwips(cmdExit->width(), this) - 300);
     setLeft(cmdBack, toTwips(cmdExit->x(), this) - toTwips(cmdBack->width(), this) - 100);

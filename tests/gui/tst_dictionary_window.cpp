@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -275,6 +276,64 @@ private slots:
         QVERIFY(label->height() >= label->sizeHint().height());
         QVERIFY(label->geometry().right() < panel->width());
         QVERIFY(label->geometry().bottom() < panel->txtKey->y());
+    }
+
+    // At a larger system font the controls grow to their text and push the ones below
+    // them down; the list gives up the room. Nothing is cut off.
+    void keepsItsLayoutAtALargerFont_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("9 pt") << 9;
+        QTest::newRow("11 pt") << 11;
+        QTest::newRow("14 pt") << 14;
+    }
+    void keepsItsLayoutAtALargerFont()
+    {
+        QFETCH(int, points);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QFont font = before;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        KeywordPanel* panel = open();
+        QVERIFY(panel);
+        // The list scrolls: its own height is checked below.
+        const auto needed = [panel](QWidget* control) {
+            if (control == panel->lstKeys)
+                return 0;
+            return control->hasHeightForWidth() ? control->heightForWidth(control->width())
+                                                : control->sizeHint().height();
+        };
+        const int designOverlap = twips(30, panel);
+        QWidget* const stack[] = {panel->optWildCard, panel->optExact,  panel->optGoogle,
+                                  panel->Label1,      panel->txtKey,    panel->cmdSearch,
+                                  panel->lstKeys,     panel->cmdDisplay};
+        for (int i = 0; i < int(std::size(stack)); ++i) {
+            QWidget* control = stack[i];
+            QVERIFY2(control->height() >= needed(control), qPrintable(control->objectName()));
+            QVERIFY2(control->geometry().right() < panel->width(),
+                     qPrintable(control->objectName()));
+            if (i + 1 < int(std::size(stack)))
+                QVERIFY2(stack[i + 1]->y() >= control->y() + needed(control) - designOverlap,
+                         qPrintable(control->objectName()));
+        }
+        for (QRadioButton* option : {panel->optWildCard, panel->optExact, panel->optGoogle})
+            QVERIFY(option->width() >= option->sizeHint().width());
+        QVERIFY(panel->cmdDisplay->geometry().bottom() < panel->height());
+        QVERIFY(panel->lstKeys->height() > 3 * panel->lstKeys->fontMetrics().height());
+
+        MDI* window = MDI::loaded();
+        QWidget* bottom = child<QWidget>(window, "picBottom");
+        for (const char* name : {"lblCobrand", "lblFullBrand"}) {
+            auto* link = child<QLabel>(bottom, name);
+            QVERIFY2(link->height() >= needed(link), name);
+            if (!link->wordWrap())
+                QVERIFY2(link->width() >= link->sizeHint().width(), name);
+            const QRect inBottom(link->mapTo(bottom, QPoint(0, 0)), link->size());
+            QVERIFY2(bottom->rect().contains(inBottom), name);
+        }
+        for (QPushButton* button : {window->cmdBack, window->cmdExit, window->cmdDonate})
+            QVERIFY(button->size().expandedTo(button->sizeHint()) == button->size());
     }
 
     void updateCancelledDoesNothing()
