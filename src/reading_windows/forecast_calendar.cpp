@@ -49,13 +49,14 @@ void ForecastCalendar::paintCell(QPainter* painter, const QRect& rect, QDate dat
     const bool inMonth = date.month() == monthShown();
     const int personalDay = inRange ? forecastFor(fields, date).personalDay : 0;
     painter->save();
-    QColor background = palette().color(QPalette::Base);
-    if (selected)
-        background = palette().color(QPalette::Highlight);
-    else if (highlighted != 0 && personalDay == highlighted && inMonth)
-        background = pickedOut;
+    const bool picked = !selected && highlighted != 0 && personalDay == highlighted && inMonth;
+    const QColor background = selected ? palette().color(QPalette::Highlight)
+                              : picked ? pickedOut
+                                       : palette().color(QPalette::Base);
     painter->fillRect(rect.adjusted(1, 1, -1, -1), background);
+    // The picked-out yellow is light in any palette: its ink is dark.
     const QColor ink = selected  ? palette().color(QPalette::HighlightedText)
+                       : picked  ? QColor(Qt::black)
                        : inMonth ? palette().color(QPalette::Text)
                                  : palette().color(QPalette::Disabled, QPalette::Text);
     const QRect inside = rect.adjusted(4, 2, -4, -2);
@@ -66,7 +67,10 @@ void ForecastCalendar::paintCell(QPainter* painter, const QRect& rect, QDate dat
         bold.setBold(true);
         bold.setPointSizeF(bold.pointSizeF() * 1.15);
         painter->setFont(bold);
-        painter->setPen(selected || !inMonth ? ink : QColor(QRgb(colors::darkRed)));
+        // The readings' dark red, lightened where the desktop's page is dark.
+        const QColor red =
+            background.lightness() < 128 ? QColor(255, 120, 120) : QColor(QRgb(colors::darkRed));
+        painter->setPen(selected || !inMonth ? ink : red);
         painter->drawText(inside, Qt::AlignRight | Qt::AlignBottom, QString::number(personalDay));
     }
     painter->restore();

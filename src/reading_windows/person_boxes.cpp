@@ -71,7 +71,10 @@ PersonBoxes::PersonBoxes(const QString& prefix, QWidget* parent)
     form->addRow(QStringLiteral("* &First Name"), firstName);
     form->addRow(QStringLiteral("&Middle Name"), middleName);
     form->addRow(QStringLiteral("* &Last Name"), lastName);
-    form->addRow(QStringLiteral("* Birth Da&y"), date);
+    // A row of three lists has no field of its own for the access key: the day takes it.
+    auto* dateLabel = new QLabel(QStringLiteral("* Birth Da&y"), this);
+    dateLabel->setBuddy(day);
+    form->addRow(dateLabel, date);
     const std::pair<QWidget*, const char*> names[] = {
         {firstName, "First name"}, {middleName, "Middle name"}, {lastName, "Last name"},
         {day, "Day of birth"},     {month, "Month of birth"},   {year, "Year of birth"}};

@@ -106,6 +106,22 @@ private slots:
         QCOMPARE(env->messages.shown.size(), 1);
         QCOMPARE(env->messages.shown[0].text, QStringLiteral("Please Enter Your Last Name"));
     }
+
+    // A caption's access key takes the user to its box; one without a box would show
+    // its ampersand instead.
+    void eachCaptionsAccessKeyReachesItsBox()
+    {
+        onCompatibility([](frmCompatibility* window) {
+            QMap<QString, QWidget*> buddies;
+            for (QLabel* label : window->partner->findChildren<QLabel*>())
+                buddies.insert(label->text(), label->buddy());
+            const QMap<QString, QWidget*> expected{{"* &First Name", window->partner->firstName},
+                                                   {"&Middle Name", window->partner->middleName},
+                                                   {"* &Last Name", window->partner->lastName},
+                                                   {"* Birth Da&y", window->partner->day}};
+            QCOMPARE(buddies, expected);
+        });
+    }
 };
 
 QTEST_MAIN(TestCompatibilityWindow)

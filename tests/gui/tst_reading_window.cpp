@@ -223,9 +223,14 @@ private slots:
             QTest::mouseClick(reading->cmdBack, Qt::LeftButton);
         });
         QTest::mouseClick(form->button("cmdLifePath"), Qt::LeftButton);
+        // The links under the buttons turn light enough to read on the dark window.
+        unloadAllWindows();
+        const QColor link =
+            child<QLabel>(openReadings(), "Label8")->palette().color(QPalette::WindowText);
         QApplication::setPalette(desktop);
         QCOMPARE(page, QColor(Qt::white));
         QCOMPARE(window, QColor(45, 45, 48)); // everything else follows the desktop
+        QVERIFY2(link.lightness() >= 150, qPrintable(link.name()));
     }
 
     // Clicks in this order share one state: the debt and the bridges read what the
