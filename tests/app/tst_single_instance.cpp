@@ -35,14 +35,11 @@ class TestSingleInstance : public QObject {
 
     QTemporaryDir files;
 
+    // Written by the program's own Save; empty if that failed.
     QString savedFile(const QString& name, const PersonFields& person)
     {
         const QString path = files.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return {};
-        file.write(savedReadingBytes(person));
-        return path;
+        return writeSavedReading(path, person) ? QString() : path;
     }
 
     // The settings file of the programs this test starts: a file a copy opened is listed

@@ -31,14 +31,11 @@ class TestRemembered : public QObject {
         numerologyState() = NumerologyState{};
     }
 
+    // Written by the program's own Save; empty if that failed.
     QString savedFile(const QString& name, const PersonFields& person)
     {
         const QString path = dir->filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return {};
-        file.write(savedReadingBytes(person));
-        return path;
+        return writeSavedReading(path, person) ? QString() : path;
     }
 
     // Opens the entry window's File > Open Recent as a user does and gives its items.
