@@ -64,6 +64,7 @@ KeywordPanel::KeywordPanel(QWidget* parent)
     fitToFont();
     optExact->setChecked(true);
     lstKeys->setModel(keys);
+    lstKeys->setAccessibleName(QStringLiteral("Keywords"));
     lstKeys->setRootIsDecorated(false);
     lstKeys->setUniformRowHeights(true);
     lstKeys->setEditTriggers(QAbstractItemView::NoEditTriggers);

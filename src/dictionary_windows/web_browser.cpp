@@ -2,6 +2,7 @@
 // time so that the program's start does not wait for the engine.
 #include "dictionary_windows/browser.h"
 
+#include <QChildEvent>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -18,6 +19,17 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(view);
         connect(view, &QWebEngineView::loadFinished, this, &Browser::loadFinished);
+        view->setAccessibleName(pageName);
+        // The engine draws the page in a widget of its own, made with the first page.
+        view->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == view && event->type() == QEvent::ChildPolished)
+            if (auto* page = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                page->setAccessibleName(pageName);
+        return false;
     }
 
     void load(const QUrl& url) override { view->load(url); }
@@ -30,6 +42,7 @@ public:
     void runJavaScript(const QString& script) override { view->page()->runJavaScript(script); }
 
 private:
+    inline static const QString pageName = QStringLiteral("Definition page");
     QWebEngineView* view;
 };
 

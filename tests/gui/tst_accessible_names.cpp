@@ -1,10 +1,15 @@
 #include "app/frm_at_first.h"
+#include "dictionary/location.h"
+#include "dictionary_windows/browser.h"
+#include "dictionary_windows/frm_main_dict.h"
+#include "dictionary_windows/mdi.h"
 #include "reading_windows/frm_chart.h"
 #include "reading_windows/frm_compatibility.h"
 #include "reading_windows/frm_disp.h"
 #include "reading_windows/frm_forecast.h"
 #include "reading_windows/frm_main.h"
 #include "reading_windows/frm_numerology.h"
+#include "support/dictionary_fixture.h"
 #include "support/gui_helpers.h"
 #include "support/reading_fixture.h"
 #include "support/test_environment.h"
@@ -13,6 +18,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTextEdit>
 
 namespace {
@@ -75,6 +81,18 @@ private slots:
         QCOMPARE(frmMain::instance()->cboYear->accessibleName(), QStringLiteral("Year of birth"));
         for (const char* arrow : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"})
             QVERIFY(!forecast.findChild<QWidget*>(arrow)->accessibleName().isEmpty());
+    }
+
+    void everyControlOfTheDictionaryHasAName()
+    {
+        QVERIFY(makeDictionary(dictionaryPath(), {{"Life Path Number", "qrc:/x"}}));
+        const auto removeFile = qScopeGuard([] { QFile::remove(dictionaryPath()); });
+        MDI::showDictionary();
+        QVERIFY(MDI::loaded());
+        // The engine's own widget that draws the page comes with the first page.
+        QTRY_VERIFY(frmMainDict::loaded()->WB->title().contains("Dictionary"));
+        const QStringList unnamed = unnamedControls(MDI::loaded());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
     }
 };
 
