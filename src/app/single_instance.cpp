@@ -13,7 +13,7 @@ namespace {
 
 constexpr qsizetype longestPath = 8192;
 constexpr int answerWaitMs = 5000;
-constexpr int pollMs = 20;
+constexpr int pollMs = 5;
 
 } // namespace
 
