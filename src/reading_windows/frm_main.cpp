@@ -4,7 +4,6 @@
 #include "person/date_lists.h"
 #include "person/recent_readings.h"
 #include "person/saved_reading.h"
-#include "person/validate_person.h"
 #include "platform/services.h"
 #include "reading_windows/capitalizing_line_edit.h"
 #include "reading_windows/frm_disp.h"
@@ -176,23 +175,19 @@ void frmMain::fillDateLists()
     cboYear->setCurrentIndex(0);
 }
 
+PersonControls frmMain::controls() const
+{
+    return {txtFirstName, txtMiddleName, txtLastName, cboDate, cboMonth, cboYear};
+}
+
 PersonFields frmMain::fields() const
 {
-    return {txtFirstName->text(),    txtMiddleName->text(),  txtLastName->text(),
-            cboMonth->currentText(), cboDate->currentText(), cboYear->currentText()};
+    return controls().fields();
 }
 
 bool frmMain::ValidatePerson()
 {
-    const auto problem = checkPerson(fields(), cboDate->currentIndex(), cboMonth->currentIndex());
-    if (!problem)
-        return true;
-    platform::messageBox().information(problem->message);
-    QWidget* focus[] = {nullptr,  txtFirstName, txtLastName,  cboDate,
-                        cboMonth, cboYear,      txtMiddleName};
-    if (QWidget* target = focus[int(problem->focus)])
-        target->setFocus();
-    return false;
+    return controls().validate();
 }
 
 void frmMain::next()
@@ -218,12 +213,7 @@ void frmMain::openSavedReading(const QString& path)
 
 void frmMain::fill(const PersonFields& saved)
 {
-    txtFirstName->setText(saved.firstName);
-    txtMiddleName->setText(saved.middleName);
-    txtLastName->setText(saved.lastName);
-    cboMonth->setCurrentIndex(cboMonth->findText(saved.month));
-    cboDate->setCurrentIndex(cboDate->findText(saved.day));
-    cboYear->setCurrentIndex(cboYear->findText(saved.year));
+    controls().setFields(saved);
     next();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "person/person_record.h"
+#include "reading_windows/person_boxes.h"
 #include "widgets/form_instance.h"
 
 #include <QMainWindow>
@@ -42,6 +43,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    PersonControls controls() const;
     void fill(const PersonFields& person);
     QWidget* buildNameFrame();
     QWidget* buildDateFrame();

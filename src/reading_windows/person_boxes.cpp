@@ -82,13 +82,13 @@ PersonBoxes::PersonBoxes(const QString& prefix, QWidget* parent)
         control->setAccessibleName(QLatin1String(name));
 }
 
-PersonFields PersonBoxes::fields() const
+PersonFields PersonControls::fields() const
 {
     return {firstName->text(),    middleName->text(), lastName->text(),
             month->currentText(), day->currentText(), year->currentText()};
 }
 
-void PersonBoxes::setFields(const PersonFields& fields)
+void PersonControls::setFields(const PersonFields& fields) const
 {
     firstName->setText(fields.firstName);
     middleName->setText(fields.middleName);
@@ -98,7 +98,7 @@ void PersonBoxes::setFields(const PersonFields& fields)
     year->setCurrentIndex(year->findText(fields.year));
 }
 
-bool PersonBoxes::validate()
+bool PersonControls::validate() const
 {
     const auto problem = checkPerson(fields(), day->currentIndex(), month->currentIndex());
     if (!problem)
